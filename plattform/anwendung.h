@@ -1,0 +1,16 @@
+#pragma once
+// The application object's set-up, shared by the program and its tests: the widget style and
+// the window font, so that every machine shows the same layout.
+
+class QApplication;
+class QFont;
+
+namespace plattform {
+
+// Style, font and application metadata. Call once after the QApplication exists.
+void anwendungeinrichten(QApplication& app);
+
+// The font of the window and every control: a sans-serif face 11 pixels high.
+QFont fensterschrift();
+
+} // namespace plattform

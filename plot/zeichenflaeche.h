@@ -1,0 +1,53 @@
+#pragma once
+// The drawing surface of the plot field: the few operations that the paint pass needs, in
+// field coordinates (origin top left, x to the right, y down; visible columns 0..W-1 and rows
+// 0..H-1, everything outside is clipped). The paint pass draws only through this interface,
+// so it can be served by a QPainter on an off-screen image or by a recorder in tests.
+//
+// State that lives as long as the surface: pen colour and width, brush colour, the current
+// position. The pen carries over from one pass to the next.
+
+#include <cstdint>
+#include <string_view>
+
+namespace plot {
+
+// An RGB colour as 0xRRGGBB.
+using Farbe = std::uint32_t;
+
+inline constexpr Farbe schwarz = 0x000000; // clBlack
+inline constexpr Farbe weiss = 0xFFFFFF;   // clWhite
+inline constexpr Farbe gruen = 0x008000;   // clGreen
+inline constexpr Farbe blau = 0x0000FF;    // clBlue
+
+class Zeichenflaeche {
+public:
+    virtual ~Zeichenflaeche() = default;
+
+    virtual int breite() const = 0; // W
+    virtual int hoehe() const = 0;  // H
+
+    // Fills left <= x < right, top <= y < bottom with the brush colour; no outline.
+    virtual void rechteckfuellen(int links, int oben, int rechts, int unten) = 0;
+    // Sets the current position.
+    virtual void bewegenach(int x, int y) = 0;
+    // One segment of its own from the current position to (x, y), which then becomes the
+    // current position. Width 1: one pixel wide, start pixel drawn, end pixel not. Wider: a
+    // solid stroke centred on the segment with semicircular ends.
+    virtual void liniebis(int x, int y) = 0;
+    // Text on one line, top-left corner of its first character cell at (x, y), cells filled
+    // with the brush colour. The current position moves to the end of the text.
+    virtual void textaus(int x, int y, std::u16string_view text) = 0;
+    // The ellipse inscribed in the box (x1, y1)..(x2, y2), right and bottom edges left out:
+    // outline with the pen, inside with the brush colour.
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+
+    virtual Farbe stiftfarbe() const = 0;
+    virtual void setzestiftfarbe(Farbe farbe) = 0;
+    virtual int stiftbreite() const = 0;
+    virtual void setzestiftbreite(int breite) = 0;
+    virtual Farbe pinselfarbe() const = 0;
+    virtual void setzepinselfarbe(Farbe farbe) = 0;
+};
+
+} // namespace plot

@@ -1,0 +1,48 @@
+#pragma once
+// One paint pass of the plot field: background, axes with labels, the graph of f, the
+// difference-quotient graph when asked for, then the marker, the slope text and line t for
+// the scroll position.
+//
+// The pass reads only what it is given and writes only pixels; what it has to show in the
+// slope field, and a failure that stopped it, come back in the result, for the window to
+// apply and report.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plot/zeichenflaeche.h"
+#include "tables/wertetabellen.h"
+
+namespace plot {
+
+struct Passeingaben {
+    const tabellen::Tabelle& fwerte;
+    const tabellen::Tabelle& ablwerte;
+    std::u16string_view schrittweitetext; // text of efdx
+    std::u16string_view tschritttext;     // text of etdx
+    bool ableitungzeichnen;               // check state of cbabl
+    int position;                         // Position of sbpos, 0..600
+    char16_t trenner;                     // regional decimal symbol
+};
+
+struct Passergebnis {
+    // Set when the pass reached the slope text: the text for em (empty when the second
+    // sample lies outside the table) and em's new left edge.
+    std::optional<std::u16string> emtext;
+    int emlinks = 0;
+    // The failure that stopped the pass, as its message without the error box's full stop.
+    std::optional<std::u16string> fehler;
+};
+
+// Draws the axes and their four labels with the surface's pen, brush and font as they are.
+void achsenzeichnen(Zeichenflaeche& flaeche);
+
+// Draws line t through samples p and l (0..600, l != p) across the whole field.
+void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, int p, int l, int m,
+                    double scale);
+
+// The whole pass. The pen is set back on every stop, so a failure never changes later passes.
+Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben);
+
+} // namespace plot

@@ -1,0 +1,15 @@
+// Test entry for everything that needs a Qt application: the same set-up as the program
+// (style, font), under whatever platform QT_QPA_PLATFORM names (CTest sets offscreen).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "plattform/anwendung.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    plattform::anwendungeinrichten(app);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Helpers shared by the tests: bit-exact comparison of floating values, printed as hex floats
+// so that a failure shows the exact bits.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace testhilfen {
+
+std::string hex(double wert);
+std::string hex(long double wert);
+// UTF-8 form of a UTF-16 text, for failure output.
+std::string utf8(std::u16string_view text);
+
+inline bool bitgleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool bitgleich(long double a, long double b)
+{
+    // Only the 80 value bits count; the padding bytes of long double are undefined.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+} // namespace testhilfen
+
+#define EXPECT_BITGLEICH(ist, soll)                                                             \
+    EXPECT_TRUE(testhilfen::bitgleich((ist), (soll)))                                           \
+        << "  ist:  " << testhilfen::hex(ist) << "\n  soll: " << testhilfen::hex(soll)
