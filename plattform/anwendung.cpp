@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace plattform {
 
 QFont fensterschrift()
@@ -16,6 +19,21 @@ QFont fensterschrift()
     schrift.setWeight(QFont::Normal);
     schrift.setStyle(QFont::StyleNormal);
     return schrift;
+}
+
+bool anzeigepruefen()
+{
+    const auto gesetzt = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return wert && *wert;
+    };
+    if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) {
+        return true;
+    }
+    std::fputs("Ableitung: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt); "
+               "ohne Bildschirm zum Beispiel so starten: xvfb-run -a ./Ableitung\n",
+               stderr);
+    return false;
 }
 
 void anwendungeinrichten(QApplication& app)

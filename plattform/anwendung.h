@@ -7,6 +7,10 @@ class QFont;
 
 namespace plattform {
 
+// Without any display Qt would abort with a long message. Says so in one clear line on the
+// error output, naming a way to run the program anyway, and returns false.
+bool anzeigepruefen();
+
 // Style, font and application metadata. Call once after the QApplication exists.
 void anwendungeinrichten(QApplication& app);
 

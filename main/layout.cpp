@@ -1,0 +1,146 @@
+// The window's controls with their designed positions, texts and settings.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "main/Ufunkt.h"
+#include "main/texte.h"
+#include "plattform/radiogruppe.h"
+#include "plattform/regionaleinstellungen.h"
+#include "plattform/zeichenfeld.h"
+
+namespace {
+
+QLabel* beschriftung(const QString& text, QWidget* eltern, int links, int oben)
+{
+    auto* label = new QLabel(text, eltern);
+    label->move(links, oben);
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+QLineEdit* eingabefeld(const QString& text, QWidget* eltern, int links, int oben, int breite)
+{
+    auto* feld = new QLineEdit(text, eltern);
+    feld->setGeometry(links, oben, breite, 21);
+    return feld;
+}
+
+QPushButton* knopf(const QString& text, QWidget* eltern, int links, int oben, int breite)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setGeometry(links, oben, breite, 25);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPlainTextEdit* memo(const QStringList& zeilen, QWidget* eltern, int links, int oben, int breite,
+                     int hoehe)
+{
+    auto* m = new QPlainTextEdit(eltern);
+    m->setGeometry(links, oben, breite, hoehe);
+    m->setPlainText(zeilen.join(QLatin1Char('\n')));
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setTabChangesFocus(true);
+    return m;
+}
+
+} // namespace
+
+void Tffunkt::steuerelementeanlegen()
+{
+    setWindowTitle(QStringLiteral("Darstellung von Funktionen"));
+
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setFocusPolicy(Qt::NoFocus);
+    rollbereich_->setWidgetResizable(true);
+    klient_ = new QWidget;
+    klient_->setFocusPolicy(Qt::NoFocus);
+    klient_->setAutoFillBackground(true);
+    klient_->setBackgroundRole(QPalette::Window);
+    rollbereich_->setWidget(klient_);
+    setCentralWidget(rollbereich_);
+
+    rgfunktauswahl = new plattform::Radiogruppe(
+        QStringLiteral("Auswahl"),
+        {QStringLiteral("f(x) = ax^2+bx+c"), QStringLiteral("f(x) = ax^3+bx^2+cx+d"),
+         QStringLiteral("f(x) = ax^4+bx^3+cx^2+dx+e")},
+        klient_);
+    rgfunktauswahl->setGeometry(728, 16, 185, 113);
+    rgfunktauswahl->setItemIndex(0);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Koeffizienten"), klient_);
+    GroupBox1->setGeometry(728, 152, 185, 161);
+    Label1 = beschriftung(QStringLiteral("a="), GroupBox1, 8, 24);
+    Label2 = beschriftung(QStringLiteral("b="), GroupBox1, 8, 52);
+    Label3 = beschriftung(QStringLiteral("c="), GroupBox1, 8, 80);
+    Labd = beschriftung(QStringLiteral("d="), GroupBox1, 8, 108);
+    Labe = beschriftung(QStringLiteral("e="), GroupBox1, 8, 136);
+    eka = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 24, 49);
+    ekb = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 52, 49);
+    ekc = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 80, 49);
+    ekd = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 108, 49);
+    eke = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 136, 49);
+
+    pbzfeld = new plattform::Zeichenfeld(klient_);
+    pbzfeld->setGeometry(20, 20, 600, 400);
+
+    gbparam = new QGroupBox(QStringLiteral("Parameter"), klient_);
+    gbparam->setGeometry(728, 328, 185, 193);
+    Label4 = beschriftung(QStringLiteral("Schrittweite für f"), gbparam, 32, 24);
+    efdx = eingabefeld(texte::schrittweite(plattform::dezimaltrenner()), gbparam, 32, 48, 121);
+    efdx->setEnabled(false);
+    Label5 = beschriftung(QStringLiteral("Schrittweite für t"), gbparam, 32, 88);
+    etdx = eingabefeld(QStringLiteral("1"), gbparam, 32, 112, 121);
+
+    sbpos = new QScrollBar(Qt::Horizontal, klient_);
+    sbpos->setGeometry(24, 568, 657, 16);
+    sbpos->setRange(0, 600);
+    sbpos->setValue(0);
+    sbpos->setSingleStep(1);
+    sbpos->setPageStep(1);
+    sbpos->setFocusPolicy(Qt::StrongFocus);
+
+    Button1 = knopf(QStringLiteral("Ende"), klient_, 728, 568, 185);
+    bnfunkt = knopf(QStringLiteral("neue Wertetabelle"), klient_, 728, 536, 185);
+    bnfunkt->setDefault(true);
+
+    gbm = new QGroupBox(QStringLiteral("aktuelle Steigung der Gerade t:"), klient_);
+    gbm->setGeometry(24, 600, 657, 41);
+    em = eingabefeld(QStringLiteral("em"), gbm, 272, 12, 121);
+    em->setEnabled(false);
+
+    cbabl = new QCheckBox(QStringLiteral("Ableitung zeichnen"), gbparam);
+    cbabl->setGeometry(31, 156, 121, 17);
+    cbabl->setChecked(false);
+
+    MainMenu1 = menuBar();
+    Anleitung1 = MainMenu1->addAction(QStringLiteral("Anleitung"));
+    Info1 = MainMenu1->addAction(QStringLiteral("Info"));
+
+    gbhilfe = new QGroupBox(QStringLiteral("Anleitung"), klient_);
+    gbhilfe->setGeometry(72, 16, 521, 361);
+    gbhilfe->setVisible(false);
+    bhilfeende = knopf(QStringLiteral("zurück"), gbhilfe, 32, 320, 457);
+    Memo1 = memo(texte::hilfetext(), gbhilfe, 32, 24, 457, 281);
+
+    gbinfo = new QGroupBox(QStringLiteral("Info"), klient_);
+    gbinfo->setGeometry(96, 32, 441, 345);
+    gbinfo->setVisible(false);
+    Memo3 = memo(texte::infotext(), gbinfo, 32, 24, 385, 273);
+    Button5 = knopf(QStringLiteral("zurück"), gbinfo, 32, 304, 385);
+    Button5->setDefault(true);
+
+    setGeometry(138, 106, 696, 480);
+}

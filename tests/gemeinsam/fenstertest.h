@@ -1,0 +1,29 @@
+#pragma once
+// Fixture for tests that drive the real main window under the offscreen platform: a fresh
+// window per test, zeroed tables, the comma as decimal symbol, and every message recorded
+// instead of blocking in a dialog.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+#include "main/Ufunkt.h"
+#include "plattform/meldungen.h"
+
+class Fenstertest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Lets queued work (deferred reports, repaints) run.
+    static void ereignisseabarbeiten();
+    // Messages of one kind, in order.
+    std::vector<QString> texte(plattform::Meldungsart art) const;
+
+    std::unique_ptr<Tffunkt> fenster;
+    std::vector<plattform::Meldung> meldungen;
+    char16_t trenner = u',';
+};
