@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -40,6 +41,7 @@ void anwendungeinrichten(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setFont(fensterschrift());
+    app.setWindowIcon(QIcon(QStringLiteral(":/ableitung/ableitung.xpm")));
 }
 
 } // namespace plattform

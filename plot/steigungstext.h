@@ -10,6 +10,8 @@
 // Examples with the comma: 2 -> "2"; -0.5 -> "-0,5"; 1/3 -> "0,333333333333333";
 // 0.1 + 0.2 -> "0,3"; 0.00005 -> "5E-5"; 1e15 -> "1E15"; 1e15 - 1 -> "999999999999999".
 //
+// The program passes only finite values; NaN gives "NAN" and infinity "INF" or "-INF".
+//
 // The conversion never consults the C library's locale.
 
 #include <string>
