@@ -15,6 +15,7 @@
 #include "main/texte.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
+#include "plattform/rollleiste.h"
 #include "plattform/zeichenfeld.h"
 
 namespace {
@@ -104,13 +105,12 @@ void Tffunkt::steuerelementeanlegen()
     Label5 = beschriftung(QStringLiteral("Schrittweite für t"), gbparam, 32, 88);
     etdx = eingabefeld(QStringLiteral("1"), gbparam, 32, 112, 121);
 
-    sbpos = new QScrollBar(Qt::Horizontal, klient_);
+    sbpos = new plattform::Rollleiste(klient_);
     sbpos->setGeometry(24, 568, 657, 16);
     sbpos->setRange(0, 600);
     sbpos->setValue(0);
     sbpos->setSingleStep(1);
     sbpos->setPageStep(1);
-    sbpos->setFocusPolicy(Qt::StrongFocus);
 
     Button1 = knopf(QStringLiteral("Ende"), klient_, 728, 568, 185);
     bnfunkt = knopf(QStringLiteral("neue Wertetabelle"), klient_, 728, 536, 185);

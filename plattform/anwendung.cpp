@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -39,7 +41,13 @@ bool anzeigepruefen()
 
 void anwendungeinrichten(QApplication& app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The classic style draws group boxes with their caption on the frame, as the layout was
+    // designed for.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // The slope field is disabled but must stay readable: a darker grey than the style's.
+    QPalette palette = app.style()->standardPalette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    app.setPalette(palette);
     app.setFont(fensterschrift());
     app.setWindowIcon(QIcon(QStringLiteral(":/ableitung/ableitung.xpm")));
 }

@@ -12,6 +12,7 @@
 
 #include "main/Ufunkt.h"
 #include "plattform/meldungen.h"
+#include "tables/wertetabellen.h"
 
 class Fenstertest : public ::testing::Test {
 protected:
