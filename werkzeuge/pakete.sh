@@ -9,6 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fontconfig locales
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 pakete+=("$@")
 
