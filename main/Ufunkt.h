@@ -92,6 +92,7 @@ protected:
 
 private:
     void steuerelementeanlegen();
+    void zugaenglichkeitbenennen();
     void ereignisseverbinden();
     void passfehlermelden(const QString& meldung);
 

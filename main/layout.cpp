@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <utility>
+
 #include "main/Ufunkt.h"
 #include "main/texte.h"
 #include "plattform/radiogruppe.h"
@@ -143,4 +145,40 @@ void Tffunkt::steuerelementeanlegen()
     Button5->setDefault(true);
 
     setGeometry(138, 106, 696, 480);
+    zugaenglichkeitbenennen();
+}
+
+void Tffunkt::zugaenglichkeitbenennen()
+{
+    // What a screen reader says for each control: what it is for, in German.
+    const std::pair<QWidget*, const char*> namen[] = {
+        {rgfunktauswahl, "Auswahl der Funktionsart"},
+        {GroupBox1, "Koeffizienten"},
+        {eka, "Koeffizient a"},
+        {ekb, "Koeffizient b"},
+        {ekc, "Koeffizient c"},
+        {ekd, "Koeffizient d"},
+        {eke, "Koeffizient e"},
+        {pbzfeld, "Zeichenfeld mit Funktion, Ableitung und Gerade t"},
+        {gbparam, "Parameter"},
+        {efdx, "Schrittweite für f, fest 0,01"},
+        {etdx, "Schrittweite für t in Pixeln, ganzzahlig"},
+        {cbabl, "Ableitung zeichnen"},
+        {sbpos, "Position des ersten Punkts der Gerade t"},
+        {Button1, "Ende: Programm beenden"},
+        {bnfunkt, "neue Wertetabelle berechnen und zeichnen"},
+        {gbm, "aktuelle Steigung der Gerade t"},
+        {em, "aktuelle Steigung der Gerade t"},
+        {gbhilfe, "Anleitung"},
+        {bhilfeende, "zurück: Anleitung schließen"},
+        {Memo1, "Text der Anleitung"},
+        {gbinfo, "Info"},
+        {Memo3, "Text der Information zum Programm"},
+        {Button5, "zurück: Info schließen"},
+    };
+    for (const auto& [steuerelement, name] : namen) {
+        steuerelement->setAccessibleName(QString::fromUtf8(name));
+    }
+    pbzfeld->setAccessibleDescription(
+        QStringLiteral("Bereich -3 < x < 3 und -2 < y < 2; der blaue Punkt zeigt die Steigung der Gerade t"));
 }

@@ -7,6 +7,7 @@
 // State that lives as long as the surface: pen colour and width, brush colour, the current
 // position. The pen carries over from one pass to the next.
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -35,6 +36,15 @@ public:
     // current position. Width 1: one pixel wide, start pixel drawn, end pixel not. Wider: a
     // solid stroke centred on the segment with semicircular ends.
     virtual void liniebis(int x, int y) = 0;
+    // One segment of its own from (x1, y1) to (x2, y2), drawn like liniebis from (x1, y1), for
+    // a segment whose ends were cut at the band around the field and need not be whole pixels.
+    // The current position becomes (x2, y2), rounded. An implementation that draws only whole
+    // pixels may keep this default; coordinates are expected within the band.
+    virtual void streckezeichnen(double x1, double y1, double x2, double y2)
+    {
+        bewegenach(ganz(x1), ganz(y1));
+        liniebis(ganz(x2), ganz(y2));
+    }
     // Text on one line, top-left corner of its first character cell at (x, y), cells filled
     // with the brush colour. The current position moves to the end of the text.
     virtual void textaus(int x, int y, std::u16string_view text) = 0;
@@ -48,6 +58,18 @@ public:
     virtual void setzestiftbreite(int breite) = 0;
     virtual Farbe pinselfarbe() const = 0;
     virtual void setzepinselfarbe(Farbe farbe) = 0;
+
+protected:
+    // Nearest whole pixel, held within +-2^30 so that no value can wrap.
+    static int ganz(double wert)
+    {
+        constexpr double grenze = 1073741824.0;
+        if (std::isnan(wert)) {
+            return 0;
+        }
+        const double begrenzt = wert < -grenze ? -grenze : (wert > grenze ? grenze : wert);
+        return static_cast<int>(std::nearbyint(begrenzt));
+    }
 };
 
 } // namespace plot

@@ -1,0 +1,256 @@
+// One full paint pass of the 600 x 400 field (both graphs of f(x) = x^2 and line t), against
+// a reference that draws the same picture from precomputed coordinates with plain QPainter
+// calls, with the same pens into an image of the same format.
+#include <benchmark/benchmark.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+
+#include <string>
+#include <vector>
+
+#include "plattform/anwendung.h"
+#include "plot/qtzeichenflaeche.h"
+#include "plot/zeichenpass.h"
+#include "tables/wertetabellen.h"
+
+namespace {
+
+constexpr double schritt = 0.01;
+
+struct Tabellen {
+    tabellen::Tabelle f{};
+    tabellen::Tabelle abl{};
+};
+
+// f(x) = x^2 sampled as the table command samples it.
+Tabellen parabel()
+{
+    Tabellen t;
+    for (int i = 0; i <= tabellen::letzterwert; ++i) {
+        const double x = static_cast<double>(static_cast<long double>(i) * schritt - 3.0L);
+        t.f[i] = static_cast<double>(static_cast<long double>(x) * x);
+    }
+    for (int k = 1; k <= tabellen::letzterwert; ++k) {
+        t.abl[k] = static_cast<double>((static_cast<long double>(t.f[k]) - t.f[k - 1]) / schritt);
+    }
+    return t;
+}
+
+const Tabellen& tabellen()
+{
+    static const Tabellen t = parabel();
+    return t;
+}
+
+plot::Passeingaben eingaben()
+{
+    // Position 350, t-step 1: both graphs, the marker and line t.
+    return {tabellen().f, tabellen().abl, u"0,01", u"1", true, 350, u','};
+}
+
+// One drawing step of the pass, with the pen and brush it was made with.
+struct Schritt {
+    enum class Art { fuellen, linie, text, ellipse } art;
+    QLineF linie;
+    QRect rechteck;
+    QString text;
+    QColor stift;
+    int breite;
+    QColor pinsel;
+};
+
+QColor farbe(plot::Farbe f) { return QColor::fromRgb(0xFF000000u | f); }
+
+// Records the pass once, so that the reference draws exactly its coordinates.
+class Aufnahme final : public plot::Zeichenflaeche {
+public:
+    std::vector<Schritt> schritte;
+
+    int breite() const override { return 600; }
+    int hoehe() const override { return 400; }
+    void rechteckfuellen(int l, int o, int r, int u) override
+    {
+        merke(Schritt::Art::fuellen).rechteck = QRect(l, o, r - l, u - o);
+    }
+    void bewegenach(int x, int y) override { position_ = QPointF(x, y); }
+    void liniebis(int x, int y) override
+    {
+        merke(Schritt::Art::linie).linie = QLineF(position_, QPointF(x, y));
+        position_ = QPointF(x, y);
+    }
+    void streckezeichnen(double x1, double y1, double x2, double y2) override
+    {
+        merke(Schritt::Art::linie).linie = QLineF(x1, y1, x2, y2);
+        position_ = QPointF(x2, y2);
+    }
+    void textaus(int x, int y, std::u16string_view text) override
+    {
+        Schritt& s = merke(Schritt::Art::text);
+        s.rechteck = QRect(x, y, 0, 0);
+        s.text = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    void ellipse(int x1, int y1, int x2, int y2) override
+    {
+        merke(Schritt::Art::ellipse).rechteck = QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    }
+    plot::Farbe stiftfarbe() const override { return stift_; }
+    void setzestiftfarbe(plot::Farbe f) override { stift_ = f; }
+    int stiftbreite() const override { return breite_; }
+    void setzestiftbreite(int b) override { breite_ = b; }
+    plot::Farbe pinselfarbe() const override { return pinsel_; }
+    void setzepinselfarbe(plot::Farbe f) override { pinsel_ = f; }
+
+private:
+    Schritt& merke(Schritt::Art art)
+    {
+        schritte.push_back(Schritt{art, {}, {}, {}, farbe(stift_), breite_, farbe(pinsel_)});
+        return schritte.back();
+    }
+    QPointF position_;
+    plot::Farbe stift_ = plot::schwarz;
+    int breite_ = 1;
+    plot::Farbe pinsel_ = plot::weiss;
+};
+
+const std::vector<Schritt>& aufnahme()
+{
+    static const std::vector<Schritt> schritte = [] {
+        Aufnahme a;
+        plot::zeichenpass(a, eingaben());
+        return a.schritte;
+    }();
+    return schritte;
+}
+
+QPen stift(const QColor& farbe, int breite)
+{
+    if (breite <= 1) {
+        QPen p(farbe, 1);
+        p.setCosmetic(true);
+        p.setCapStyle(Qt::FlatCap);
+        return p;
+    }
+    QPen p(farbe, breite);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+void Zeichenpass(benchmark::State& state)
+{
+    QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
+    plot::QtZeichenflaeche flaeche;
+    const plot::Passeingaben e = eingaben();
+    for (auto _ : state) {
+        plot::Zeichensitzung sitzung(flaeche, bild);
+        plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.counters["Strecken"] = static_cast<double>(aufnahme().size());
+}
+BENCHMARK(Zeichenpass)->Unit(benchmark::kMicrosecond);
+
+// The same picture, one QPainter call per recorded step, pens switched only where they change.
+void Referenz(benchmark::State& state)
+{
+    QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
+    QFont schrift = plattform::fensterschrift();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    const std::vector<Schritt>& schritte = aufnahme();
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        maler.setFont(schrift);
+        const QFontMetrics masse = maler.fontMetrics();
+        QColor stiftfarbe;
+        int stiftbreite = -1;
+        for (const Schritt& s : schritte) {
+            if (s.art == Schritt::Art::linie || s.art == Schritt::Art::ellipse) {
+                if (s.stift != stiftfarbe || s.breite != stiftbreite) {
+                    stiftfarbe = s.stift;
+                    stiftbreite = s.breite;
+                    maler.setPen(stift(stiftfarbe, stiftbreite));
+                }
+            }
+            switch (s.art) {
+            case Schritt::Art::fuellen:
+                maler.fillRect(s.rechteck, s.pinsel);
+                break;
+            case Schritt::Art::linie:
+                maler.drawLine(s.linie);
+                break;
+            case Schritt::Art::text: {
+                const int weite = masse.horizontalAdvance(s.text);
+                maler.fillRect(QRect(s.rechteck.x(), s.rechteck.y(), weite, masse.height()), s.pinsel);
+                maler.setPen(Qt::black);
+                maler.drawText(QPoint(s.rechteck.x(), s.rechteck.y() + masse.ascent()), s.text);
+                stiftbreite = -1;
+                break;
+            }
+            case Schritt::Art::ellipse:
+                maler.setBrush(s.pinsel);
+                maler.drawEllipse(s.rechteck);
+                break;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(bild.constBits());
+}
+BENCHMARK(Referenz)->Unit(benchmark::kMicrosecond);
+
+// For comparison only: the segments of each pen handed to QPainter in one call.
+void ReferenzGebuendelt(benchmark::State& state)
+{
+    QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
+    QFont schrift = plattform::fensterschrift();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    struct Buendel {
+        QPen stift;
+        std::vector<QLineF> linien;
+    };
+    std::vector<Buendel> buendel;
+    std::vector<const Schritt*> uebrige;
+    for (const Schritt& s : aufnahme()) {
+        if (s.art != Schritt::Art::linie) {
+            uebrige.push_back(&s);
+            continue;
+        }
+        if (buendel.empty() || buendel.back().stift != stift(s.stift, s.breite)) {
+            buendel.push_back({stift(s.stift, s.breite), {}});
+        }
+        buendel.back().linien.push_back(s.linie);
+    }
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        maler.setFont(schrift);
+        const QFontMetrics masse = maler.fontMetrics();
+        for (const Schritt* s : uebrige) {
+            if (s->art == Schritt::Art::fuellen) {
+                maler.fillRect(s->rechteck, s->pinsel);
+            } else if (s->art == Schritt::Art::text) {
+                const int weite = masse.horizontalAdvance(s->text);
+                maler.fillRect(QRect(s->rechteck.x(), s->rechteck.y(), weite, masse.height()), s->pinsel);
+                maler.setPen(Qt::black);
+                maler.drawText(QPoint(s->rechteck.x(), s->rechteck.y() + masse.ascent()), s->text);
+            }
+        }
+        for (const Buendel& b : buendel) {
+            maler.setPen(b.stift);
+            maler.drawLines(b.linien.data(), static_cast<int>(b.linien.size()));
+        }
+        for (const Schritt* s : uebrige) {
+            if (s->art == Schritt::Art::ellipse) {
+                maler.setPen(stift(s->stift, s->breite));
+                maler.setBrush(s->pinsel);
+                maler.drawEllipse(s->rechteck);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(bild.constBits());
+}
+BENCHMARK(ReferenzGebuendelt)->Unit(benchmark::kMicrosecond);
+
+} // namespace

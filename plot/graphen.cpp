@@ -1,0 +1,71 @@
+// The paint pass: background, axes, the graph of f, the difference-quotient graph, then the
+// slope step with the marker and line t.
+#include "plot/abbildung.h"
+#include "plot/geradet.h"
+#include "plot/rechenfehler.h"
+#include "plot/stift.h"
+#include "plot/strecken.h"
+#include "plot/zeichenpass.h"
+#include "tables/zahltext.h"
+
+namespace plot {
+
+namespace {
+
+// One graph as a chain of separate segments between neighbouring samples, from sample
+// `erste` to sample 600. The chain starts at column `erste` itself, as a move to.
+void graphzeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& werte, int erste, double step, double scale,
+                   int m)
+{
+    Streckenzug zug(flaeche);
+    zug.beginne({static_cast<erweitert>(erste), zeile(werte[erste], m, scale)});
+    for (int i = erste + 1; i <= tabellen::letzterwert; ++i) {
+        zug.weiter({spalte(i, step, scale), zeile(werte[i], m, scale)});
+    }
+}
+
+} // namespace
+
+Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben)
+{
+    Passergebnis ergebnis;
+    const int breite = flaeche.breite();
+    const int hoehe = flaeche.hoehe();
+
+    const Farbe pinsel = flaeche.pinselfarbe();
+    flaeche.setzepinselfarbe(weiss);
+    flaeche.rechteckfuellen(0, 0, breite, hoehe);
+    flaeche.setzepinselfarbe(pinsel);
+
+    achsenzeichnen(flaeche);
+
+    const Geometrie g = geometrie(breite, hoehe);
+
+    // The sampling step is read on every pass; a text that does not convert stops the pass
+    // after the axes.
+    const auto schritt = zahltext::textzuzahl(eingaben.schrittweitetext, eingaben.trenner);
+    if (!schritt) {
+        ergebnis.fehler = zahltext::ungueltigmeldung(eingaben.schrittweitetext);
+        return ergebnis;
+    }
+    const auto step = gleitkomma::zudouble(*schritt);
+    if (!step) {
+        ergebnis.fehler = std::u16string(rechenfehler::ueberlauf);
+        return ergebnis;
+    }
+
+    graphzeichnen(flaeche, eingaben.fwerte, 0, *step, g.scale, g.mittelzeile);
+
+    if (eingaben.ableitungzeichnen) {
+        Stiftwaechter stift(flaeche);
+        flaeche.setzestiftfarbe(gruen);
+        flaeche.setzestiftbreite(4);
+        // ablwerte[0] carries no meaning: the graph starts at sample 1.
+        graphzeichnen(flaeche, eingaben.ablwerte, 1, *step, g.scale, g.mittelzeile);
+    }
+
+    steigungsschritt(flaeche, eingaben, *step, g.scale, g.mittelzeile, ergebnis);
+    return ergebnis;
+}
+
+} // namespace plot
