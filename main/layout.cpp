@@ -134,12 +134,14 @@ void Tffunkt::steuerelementeanlegen()
     gbhilfe = new QGroupBox(QStringLiteral("Anleitung"), klient_);
     gbhilfe->setGeometry(72, 16, 521, 361);
     gbhilfe->setVisible(false);
+    gbhilfe->setAutoFillBackground(true); // the panel covers the plot beneath it
     bhilfeende = knopf(QStringLiteral("zurück"), gbhilfe, 32, 320, 457);
     Memo1 = memo(texte::hilfetext(), gbhilfe, 32, 24, 457, 281);
 
     gbinfo = new QGroupBox(QStringLiteral("Info"), klient_);
     gbinfo->setGeometry(96, 32, 441, 345);
     gbinfo->setVisible(false);
+    gbinfo->setAutoFillBackground(true);
     Memo3 = memo(texte::infotext(), gbinfo, 32, 24, 385, 273);
     Button5 = knopf(QStringLiteral("zurück"), gbinfo, 32, 304, 385);
     Button5->setDefault(true);

@@ -236,6 +236,11 @@ TEST_F(Befehle, TafelnUeberdeckenSichInDerReihenfolgeIhresOeffnens)
     EXPECT_TRUE(f.gbinfo->isAncestorOf(f.klientbereich()->childAt(mitte)) || f.klientbereich()->childAt(mitte) == f.gbinfo);
 
     f.Anleitung1->trigger();
+    // The panel is opaque: in its margin over the plot the window colour shows, not the plot.
+    const QImage bild = f.klientbereich()->grab().toImage();
+    const QPoint rand = f.gbhilfe->geometry().topLeft() + QPoint(6, 200);
+    ASSERT_TRUE(f.pbzfeld->geometry().contains(rand));
+    EXPECT_EQ(bild.pixelColor(rand), f.gbhilfe->palette().color(QPalette::Window));
     QWidget* oben = f.klientbereich()->childAt(mitte);
     EXPECT_TRUE(oben == f.gbhilfe || f.gbhilfe->isAncestorOf(oben));
     EXPECT_TRUE(f.gbinfo->isVisible());
