@@ -8,11 +8,15 @@
 #include <QApplication>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "main/Ufunkt.h"
 #include "plattform/meldungen.h"
 #include "tables/wertetabellen.h"
+
+// Readable failure output for Qt's strings (found by GoogleTest through the argument's namespace).
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class Fenstertest : public ::testing::Test {
 protected:
