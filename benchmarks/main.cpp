@@ -2,12 +2,22 @@
 // platform is named), then Google Benchmark, then the ratio of a paint pass to its reference.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "main/Ufunkt.h"
+#include "plattform/anwendung.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -49,6 +59,66 @@ private:
     std::map<std::string, Zeiten> medianzeiten;
 };
 
+// The peak resident memory of this process (VmHWM). getrusage's ru_maxrss would not do: Linux
+// keeps it across fork and exec, so a child would report its parent's peak.
+long spitzenspeicherkb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return -1;
+    }
+    char zeile[256];
+    long kb = -1;
+    while (std::fgets(zeile, sizeof zeile, status)) {
+        if (std::sscanf(zeile, "VmHWM: %ld kB", &kb) == 1) {
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
+// In a process of its own: the running program (window shown, a table, a full sweep) or a
+// minimal Qt window of the same size; prints its peak resident memory.
+int speicherkind(const char* art, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    plattform::anwendungeinrichten(app);
+    std::unique_ptr<QWidget> fenster;
+    if (std::strcmp(art, "programm") == 0) {
+        auto programm = std::make_unique<Tffunkt>();
+        programm->resize(1000, 700);
+        programm->show();
+        QCoreApplication::processEvents();
+        programm->neuewtabelle(nullptr);
+        programm->cbabl->setChecked(true);
+        QCoreApplication::processEvents();
+        for (int p = 0; p <= 600; ++p) {
+            programm->sbpos->setValue(p);
+        }
+        fenster = std::move(programm);
+    } else {
+        fenster = std::make_unique<QWidget>();
+        fenster->resize(1000, 700);
+        fenster->show();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    std::printf("%ld\n", spitzenspeicherkb());
+
+    return 0;
+}
+
+long speichervon(const char* programm, const char* art)
+{
+    QProcess kind;
+    kind.start(QString::fromLocal8Bit(programm), {QStringLiteral("--speicherkind=") + QLatin1String(art)});
+    if (!kind.waitForFinished(60000) || kind.exitCode() != 0) {
+        return -1;
+    }
+    return kind.readAllStandardOutput().trimmed().toLong();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,7 +126,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    if (argc == 2 && std::strncmp(argv[1], "--speicherkind=", 15) == 0) {
+        return speicherkind(argv[1] + 15, argc, argv);
+    }
+    QApplication app(argc, argv);
+    plattform::anwendungeinrichten(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -74,6 +148,25 @@ int main(int argc, char** argv)
             std::printf("Zeichenpass / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", referenz,
                         pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu, pass.cpu / ref.cpu);
         }
+    }
+
+    const auto schritt = erfasser.zeit("Verschiebungsschritt");
+    const auto referenz = erfasser.zeit("Verschiebungsreferenz");
+    if (schritt.real > 0 && referenz.real > 0 && referenz.cpu > 0) {
+        std::printf("Verschiebungsschritt / (Zeichenpass + leeres Neuzeichnen): real %.1f us / %.1f us = %.2f, "
+                    "CPU %.1f us / %.1f us = %.2f\n",
+                    schritt.real / 1000, referenz.real / 1000, schritt.real / referenz.real, schritt.cpu / 1000,
+                    referenz.cpu / 1000, schritt.cpu / referenz.cpu);
+    }
+
+    const long programm = speichervon(argv[0], "programm");
+    const long minimal = speichervon(argv[0], "minimal");
+    if (programm > 0 && minimal > 0) {
+        std::printf("Spitzenspeicher: Programm %ld KiB / minimales Qt-Fenster %ld KiB = %.2f\n", programm, minimal,
+                    static_cast<double>(programm) / static_cast<double>(minimal));
+    } else {
+        std::printf("Spitzenspeicher: Messung fehlgeschlagen\n");
+        return 1;
     }
     return 0;
 }

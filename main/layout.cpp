@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <limits>
 #include <utility>
 
 #include "main/Ufunkt.h"
@@ -34,6 +35,7 @@ QLineEdit* eingabefeld(const QString& text, QWidget* eltern, int links, int oben
 {
     auto* feld = new QLineEdit(text, eltern);
     feld->setGeometry(links, oben, breite, 21);
+    feld->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own (Qt's is 32767)
     return feld;
 }
 

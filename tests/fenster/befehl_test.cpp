@@ -87,6 +87,24 @@ TEST_F(Befehl, EineAenderungDerRegionaleinstellungenWirdUebernommen)
     EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(Befehl, LangeTexteBleibenGanzUndGebenDieGewoehnlicheMeldung)
+{
+    const QString lang = QString(200000, QLatin1Char('7')) + QStringLiteral("x");
+    fenster->eka->setText(lang);
+    EXPECT_TRUE(fenster->eka->text() == lang); // no length limit of the field
+    QTest::mouseClick(fenster->bnfunkt, Qt::LeftButton);
+    EXPECT_EQ(texte(Meldungsart::information),
+              std::vector<QString>{"Bitte geben Sie den Koeffizienten a richtig an!"});
+    EXPECT_EQ(fenster->eka->text(), "1");
+
+    fenster->etdx->setFocus(Qt::OtherFocusReason);
+    fenster->etdx->setText(lang);
+    EXPECT_TRUE(fenster->etdx->text() == lang);
+    QTest::keyClick(fenster->etdx, Qt::Key_Tab);
+    EXPECT_EQ(texte(Meldungsart::information).back(), "Angabe für Schrittweite muss ganzzahlig sein!");
+    EXPECT_EQ(fenster->etdx->text(), "1");
+}
+
 TEST_F(Befehl, EchteMeldungWirdVomTestBeantwortet)
 {
     plattform::setzemeldungsempfaenger({});
