@@ -22,6 +22,17 @@ inline bool bitgleich(long double a, long double b)
     return std::memcmp(&a, &b, 10) == 0;
 }
 
+// Qt sets LC_NUMERIC from the environment; the conversions must not follow the C library's
+// locale. The fixture switches it to German (comma) for the test and back afterwards.
+class DeutscheCLocale : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string bisher_;
+};
+
 } // namespace testhilfen
 
 #define EXPECT_BITGLEICH(ist, soll)                                                             \

@@ -93,25 +93,7 @@ TEST(Steigungstext, NichtEndlich)
     EXPECT_EQ(zahlzutext(-std::numeric_limits<double>::infinity(), u','), u"-INF");
 }
 
-// Qt sets LC_NUMERIC from the environment; the text must not follow it.
-class SteigungstextLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* alt = std::setlocale(LC_ALL, nullptr);
-        bisher_ = alt ? alt : "C";
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                return;
-            }
-        }
-        GTEST_SKIP() << "no German locale installed; locale independence not checked";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, bisher_.c_str()); }
-
-private:
-    std::string bisher_;
-};
+using SteigungstextLocale = testhilfen::DeutscheCLocale;
 
 TEST_F(SteigungstextLocale, KommaLocaleAendertNichts)
 {

@@ -225,25 +225,7 @@ TEST(Zahltext, Ungueltigmeldung)
     EXPECT_EQ(zahltext::ungueltigmeldung(u""), u"'' ist kein g\u00fcltiger Gleitkommawert");
 }
 
-// Qt sets LC_NUMERIC from the environment; the reading must not follow it.
-class ZahltextLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* alt = std::setlocale(LC_ALL, nullptr);
-        bisher_ = alt ? alt : "C";
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                return;
-            }
-        }
-        GTEST_SKIP() << "no German locale installed; locale independence not checked";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, bisher_.c_str()); }
-
-private:
-    std::string bisher_;
-};
+using ZahltextLocale = testhilfen::DeutscheCLocale;
 
 TEST_F(ZahltextLocale, KommaLocaleAendertNichts)
 {
