@@ -1,6 +1,10 @@
 #include "plattform/zeichenfeld.h"
 
 #include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 #include "plattform/handler.h"
 #include "plot/qtzeichenflaeche.h"
@@ -17,11 +21,38 @@ Zeichenfeld::Zeichenfeld(QWidget* eltern)
 
 Zeichenfeld::~Zeichenfeld() = default;
 
+namespace {
+
+// Device pixels per logical pixel on the painter's device: the screen's ratio for the window,
+// the target's when the field is rendered elsewhere (grab, render).
+qreal geraeteverhaeltnis(const QPainter& maler, qreal vorgabe)
+{
+    const QTransform t = maler.deviceTransform();
+    if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m11() == t.m22()) {
+        return t.m11();
+    }
+    return vorgabe;
+}
+
+// The pass is drawn at a whole ratio, so that every logical pixel is a block of device
+// pixels: a fractional ratio is rounded up (a little tolerance keeps 2.0000001 at 2), and
+// the painter scales the picture down smoothly.
+int passverhaeltnis(qreal verhaeltnis)
+{
+    return std::clamp(static_cast<int>(std::ceil(verhaeltnis - 1.0 / 64)), 1, 8);
+}
+
+} // namespace
+
 void Zeichenfeld::paintEvent(QPaintEvent*)
 {
+    QPainter maler(this);
+    const qreal geraet = geraeteverhaeltnis(maler, devicePixelRatio());
     if (malen_) {
-        if (passbild_.size() != size()) {
-            passbild_ = QImage(size(), QImage::Format_RGB32);
+        const int r = passverhaeltnis(geraet);
+        if (passbild_.size() != size() * r || passbild_.devicePixelRatio() != r) {
+            passbild_ = QImage(size() * r, QImage::Format_RGB32);
+            passbild_.setDevicePixelRatio(r);
         }
         verworfen_ = false;
         leinwand_->beginne(passbild_);
@@ -34,11 +65,16 @@ void Zeichenfeld::paintEvent(QPaintEvent*)
         }
     }
 
-    QPainter maler(this);
     if (bild_.isNull()) {
         maler.fillRect(rect(), Qt::white);
     } else {
-        maler.drawImage(0, 0, bild_);
+        // At the picture's own ratio the image lands 1:1 on the device pixels; otherwise (a
+        // fractional screen ratio, or a picture from before the window changed screens) Qt
+        // scales it, smoothly rather than in uneven blocks.
+        if (bild_.devicePixelRatio() != geraet) {
+            maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        maler.drawImage(QPoint(0, 0), bild_);
     }
 }
 

@@ -2,6 +2,11 @@
 // The paint box: a control without input of its own whose picture is painted by its paint
 // handler. Every pass draws into an off-screen image; only a pass that completes replaces the
 // picture on screen, so a failed pass leaves the last complete picture standing.
+//
+// The image has the device's resolution: on a screen with a device pixel ratio r it is r
+// times the field's size and carries the ratio r, so the field keeps its logical geometry and
+// the picture maps 1:1 to device pixels. A fractional ratio is rounded up for the image, which
+// is then scaled down smoothly.
 
 #include <QImage>
 #include <QWidget>
@@ -28,7 +33,8 @@ public:
     // For the paint handler: this pass did not complete, keep the last complete picture.
     void passverwerfen() { verworfen_ = true; }
 
-    // The picture on screen: that of the last pass that completed (null before the first).
+    // The picture on screen: that of the last pass that completed (null before the first), at
+    // the ratio it was drawn at (its size over its device pixel ratio is the field's size).
     const QImage& bild() const { return bild_; }
 
 protected:

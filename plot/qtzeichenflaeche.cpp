@@ -20,6 +20,23 @@ QColor farbe(Farbe f) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | f
 
 bool ganzzahlig(double x, double y) { return x == std::nearbyint(x) && y == std::nearbyint(y); }
 
+// The raster's stand-in colours above ratio 1: untouched, covered by the pen, by the brush.
+constexpr QRgb leer = 0xFF000000u;
+constexpr QRgb stiftmarke = 0xFF000001u;
+constexpr QRgb pinselmarke = 0xFF000002u;
+
+int ganzesverhaeltnis(qreal verhaeltnis)
+{
+    return static_cast<int>(std::lround(std::clamp(verhaeltnis, qreal(1), qreal(64))));
+}
+
+bool wortformat(QImage::Format format)
+{
+    // Opaque colours have the same 32-bit word in all three.
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 } // namespace
 
 QtZeichenflaeche::QtZeichenflaeche() : schrift_(plattform::fensterschrift())
@@ -35,35 +52,61 @@ QtZeichenflaeche::~QtZeichenflaeche()
     }
 }
 
-void QtZeichenflaeche::beginne(QImage& bild) { beginne(bild, bild.rect()); }
+void QtZeichenflaeche::beginne(QImage& bild)
+{
+    const int r = ganzesverhaeltnis(bild.devicePixelRatio());
+    beginne(bild, QRect(0, 0, bild.width() / r, bild.height() / r));
+}
 
 void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
 {
-    if (maler_.isActive()) {
-        maler_.end();
+    beende();
+    verhaeltnis_ = ganzesverhaeltnis(bild.devicePixelRatio());
+    if (bild.devicePixelRatio() != verhaeltnis_) {
+        bild.setDevicePixelRatio(verhaeltnis_);
     }
     bild_ = &bild;
     feld_ = feld;
+    const QRect geraetefeld(feld_.topLeft() * verhaeltnis_, feld_.size() * verhaeltnis_);
     maler_.begin(&bild);
     maler_.setRenderHint(QPainter::Antialiasing, false);
     maler_.setRenderHint(QPainter::TextAntialiasing, false);
-    if (feld_ != bild.rect()) {
+    if (geraetefeld != bild.rect()) {
+        // In logical pixels; the painter scales both by the image's ratio.
         maler_.translate(feld_.topLeft());
         maler_.setClipRect(QRect(QPoint(0, 0), feld_.size()));
     }
     maler_.setFont(schrift_);
     pinselfarbe_ = weiss;
     maler_.setBrush(farbe(pinselfarbe_));
+    if (verhaeltnis_ > 1 && maler_.isActive() && !feld_.isEmpty()) {
+        if (wortformat(bild.format()) && bild.rect().contains(geraetefeld)) {
+            bildbits_ = bild.bits();
+            bildzeile_ = bild.bytesPerLine();
+        }
+        if (raster_.size() != feld_.size()) {
+            raster_ = QImage(feld_.size(), bildformat);
+        }
+        raster_.fill(leer);
+        rastermaler_.begin(&raster_);
+        rastermaler_.setRenderHint(QPainter::Antialiasing, false);
+        rastermaler_.setBrush(QColor::fromRgb(pinselmarke));
+    }
     stiftanwenden();
     position_ = QPoint(0, 0);
 }
 
 void QtZeichenflaeche::beende()
 {
+    if (rastermaler_.isActive()) {
+        rastermaler_.end();
+    }
     if (maler_.isActive()) {
         maler_.end();
     }
     bild_ = nullptr;
+    bildbits_ = nullptr;
+    verhaeltnis_ = 1;
 }
 
 bool QtZeichenflaeche::aktiv() const { return maler_.isActive(); }
@@ -71,23 +114,34 @@ bool QtZeichenflaeche::aktiv() const { return maler_.isActive(); }
 int QtZeichenflaeche::breite() const { return feld_.width(); }
 int QtZeichenflaeche::hoehe() const { return feld_.height(); }
 
+QPainter& QtZeichenflaeche::strichmaler() { return verhaeltnis_ > 1 ? rastermaler_ : maler_; }
+
+QRgb QtZeichenflaeche::pixel(QPoint p) const
+{
+    return verhaeltnis_ > 1 ? raster_.pixel(p) : bild_->pixel(p + feld_.topLeft());
+}
+
+QRgb QtZeichenflaeche::stiftwert() const { return verhaeltnis_ > 1 ? stiftmarke : farbe(stiftfarbe_).rgba(); }
+
 void QtZeichenflaeche::stiftanwenden()
 {
-    if (!maler_.isActive()) {
+    QPainter& maler = strichmaler();
+    if (!maler.isActive()) {
         return;
     }
+    const QColor wert = QColor::fromRgba(stiftwert());
     if (stiftbreite_ <= 1) {
         // Qt's thin-line stroker: exactly one pixel per step along the major axis, the end
         // with the larger coordinate left out (see strich).
-        QPen stift(farbe(stiftfarbe_), 1);
+        QPen stift(wert, 1);
         stift.setCosmetic(true);
         stift.setCapStyle(Qt::FlatCap);
-        maler_.setPen(stift);
+        maler.setPen(stift);
     } else {
-        QPen stift(farbe(stiftfarbe_), stiftbreite_);
+        QPen stift(wert, stiftbreite_);
         stift.setCapStyle(Qt::RoundCap);
         stift.setJoinStyle(Qt::RoundJoin);
-        maler_.setPen(stift);
+        maler.setPen(stift);
     }
 }
 
@@ -98,16 +152,25 @@ bool QtZeichenflaeche::imfeld(QPoint p) const
 
 void QtZeichenflaeche::pixelsetzen(QPoint p, QRgb wert)
 {
-    maler_.fillRect(QRect(p, QSize(1, 1)), QColor::fromRgba(wert));
+    strichmaler().fillRect(QRect(p, QSize(1, 1)), QColor::fromRgba(wert));
 }
 
 void QtZeichenflaeche::strich(QPointF von, bool vonganz, QPointF bis, bool bisganz)
 {
-    if (!maler_.isActive()) {
+    QPainter& maler = strichmaler();
+    if (!maler.isActive()) {
         return;
     }
+    strichzeichnen(maler, von, vonganz, bis, bisganz);
+    if (verhaeltnis_ > 1) {
+        uebertragen(QRectF(von, bis).normalized());
+    }
+}
+
+void QtZeichenflaeche::strichzeichnen(QPainter& maler, QPointF von, bool vonganz, QPointF bis, bool bisganz)
+{
     if (stiftbreite_ > 1) {
-        maler_.drawLine(QLineF(von, bis));
+        maler.drawLine(QLineF(von, bis));
         return;
     }
     if (von == bis) {
@@ -124,21 +187,65 @@ void QtZeichenflaeche::strich(QPointF von, bool vonganz, QPointF bis, bool bisga
     const bool rueckwaerts = steil ? dy < 0 : dx < 0;
     const bool unsicher = !(vonganz && bisganz) && std::abs(std::abs(dx) - std::abs(dy)) < 1.0;
     if (!rueckwaerts && !unsicher) {
-        maler_.drawLine(QLineF(von, bis));
+        maler.drawLine(QLineF(von, bis));
         return;
     }
     const QPoint anfang = von.toPoint();
     const QPoint ende = bis.toPoint();
     std::optional<QRgb> endevorher;
     if (bisganz && imfeld(ende)) {
-        endevorher = bild_->pixel(ende + feld_.topLeft());
+        endevorher = pixel(ende);
     }
-    maler_.drawLine(QLineF(von, bis));
+    maler.drawLine(QLineF(von, bis));
     if (endevorher) {
         pixelsetzen(ende, *endevorher);
     }
     if (vonganz && imfeld(anfang)) {
-        pixelsetzen(anfang, farbe(stiftfarbe_).rgba());
+        pixelsetzen(anfang, stiftwert());
+    }
+}
+
+void QtZeichenflaeche::uebertragen(QRectF bereich)
+{
+    // The box of the step, widened by the pen's half width and a margin for Qt's rounding,
+    // held to the raster before it becomes whole numbers.
+    const double rand = stiftbreite_ / 2.0 + 2.0;
+    const int links = static_cast<int>(std::clamp(std::floor(bereich.left() - rand), 0.0, double(raster_.width())));
+    const int rechts = static_cast<int>(std::clamp(std::ceil(bereich.right() + rand), 0.0, double(raster_.width())));
+    const int oben = static_cast<int>(std::clamp(std::floor(bereich.top() - rand), 0.0, double(raster_.height())));
+    const int unten = static_cast<int>(std::clamp(std::ceil(bereich.bottom() + rand), 0.0, double(raster_.height())));
+    const QRgb stift = farbe(stiftfarbe_).rgba();
+    const QRgb pinsel = farbe(pinselfarbe_).rgba();
+    for (int y = oben; y < unten; ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(raster_.scanLine(y));
+        int x = links;
+        while (x < rechts) {
+            const QRgb marke = zeile[x];
+            if (marke == leer) {
+                ++x;
+                continue;
+            }
+            const int anfang = x;
+            while (x < rechts && zeile[x] == marke) {
+                zeile[x++] = leer;
+            }
+            bloecke(anfang, y, x - anfang, marke == pinselmarke ? pinsel : stift);
+        }
+    }
+}
+
+void QtZeichenflaeche::bloecke(int x, int y, int anzahl, QRgb wert)
+{
+    if (!bildbits_) {
+        maler_.fillRect(QRect(x, y, anzahl, 1), QColor::fromRgba(wert));
+        return;
+    }
+    const int r = verhaeltnis_;
+    const qsizetype spalte = static_cast<qsizetype>(feld_.x() + x) * r;
+    const qsizetype zeile = static_cast<qsizetype>(feld_.y() + y) * r;
+    for (int i = 0; i < r; ++i) {
+        QRgb* anfang = reinterpret_cast<QRgb*>(bildbits_ + (zeile + i) * bildzeile_) + spalte;
+        std::fill_n(anfang, static_cast<qsizetype>(anzahl) * r, wert);
     }
 }
 
@@ -182,9 +289,19 @@ void QtZeichenflaeche::textaus(int x, int y, std::u16string_view text)
     const QFontMetrics masse = maler_.fontMetrics();
     const int weite = masse.horizontalAdvance(zeichen);
     // Opaque cells in the brush colour, then the letters in the window-text colour.
-    maler_.fillRect(QRect(x, y, weite, masse.height()), farbe(pinselfarbe_));
+    const QRect zellen(x, y, weite, masse.height());
+    maler_.fillRect(zellen, farbe(pinselfarbe_));
     maler_.setPen(farbe(schwarz));
-    maler_.drawText(QPoint(x, y + masse.ascent()), zeichen);
+    if (verhaeltnis_ > 1) {
+        // The finer letters reach a little further than the coarse ones (a descender by half
+        // a pixel); held to the cells, the text covers the same pixels at every ratio.
+        maler_.save();
+        maler_.setClipRect(zellen, Qt::IntersectClip);
+        maler_.drawText(QPoint(x, y + masse.ascent()), zeichen);
+        maler_.restore();
+    } else {
+        maler_.drawText(QPoint(x, y + masse.ascent()), zeichen);
+    }
     stiftanwenden();
     position_ = QPoint(x + weite, y);
 }
@@ -202,7 +319,15 @@ void QtZeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
         return;
     }
     // Qt's outline covers the box's right and bottom edges; the box here leaves them out.
-    maler_.drawEllipse(QRect(links, oben, weite - 1, hoehe - 1));
+    const QRect kasten(links, oben, weite - 1, hoehe - 1);
+    QPainter& maler = strichmaler();
+    if (!maler.isActive()) {
+        return;
+    }
+    maler.drawEllipse(kasten);
+    if (verhaeltnis_ > 1) {
+        uebertragen(QRectF(kasten));
+    }
 }
 
 Farbe QtZeichenflaeche::stiftfarbe() const { return stiftfarbe_; }

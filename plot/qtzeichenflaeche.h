@@ -10,6 +10,13 @@
 // direction; a wider line is a solid stroke with round ends. Text is black on cells filled
 // with the brush colour, in the window font without smoothing. Everything is clipped to the
 // field.
+//
+// On an image with a device pixel ratio r > 1 the field keeps its size in logical pixels
+// (the image's size over r) and every logical pixel is an r x r block of device pixels.
+// Lines, the ellipse and fills cover exactly the blocks of the pixels they cover at ratio 1:
+// they are drawn at ratio 1 into a field-sized raster with stand-in colours, and the pixels
+// they touched are copied to the image as blocks. Only the letters are drawn at the image's
+// resolution, held to their cells, which are whole blocks.
 
 #include <QFont>
 #include <QImage>
@@ -33,11 +40,14 @@ public:
     QtZeichenflaeche(const QtZeichenflaeche&) = delete;
     QtZeichenflaeche& operator=(const QtZeichenflaeche&) = delete;
 
-    // Starts a pass on `bild`, whose rectangle `feld` holds the plot field (the whole image if
-    // no rectangle is given); field coordinates start at its top-left pixel and nothing is
-    // drawn outside it. As the platform does before every paint, the brush becomes white and
-    // the font the window font; the pen stays as the last pass left it. The image must stay
-    // alive and unmoved until beende(), and should be opaque and 32 bits a pixel.
+    // Starts a pass on `bild`, whose rectangle `feld` (in logical pixels) holds the plot field
+    // (the whole image if no rectangle is given); field coordinates start at its top-left
+    // pixel and nothing is drawn outside it. As the platform does before every paint, the
+    // brush becomes white and the font the window font; the pen stays as the last pass left
+    // it. The image must stay alive and unmoved until beende(), and should be opaque and 32
+    // bits a pixel. Its device pixel ratio should be a whole number: another one is rounded to
+    // the nearest whole number (at least 1), which the image then carries, so that logical
+    // pixels stay whole blocks.
     void beginne(QImage& bild, const QRect& feld);
     void beginne(QImage& bild);
     // Ends the pass; the image then holds everything drawn.
@@ -62,12 +72,30 @@ public:
 private:
     void stiftanwenden();
     void strich(QPointF von, bool vonganz, QPointF bis, bool bisganz);
+    void strichzeichnen(QPainter& maler, QPointF von, bool vonganz, QPointF bis, bool bisganz);
     bool imfeld(QPoint p) const;
     void pixelsetzen(QPoint p, QRgb farbe);
+    // Lines and the ellipse are drawn with this painter: on the image at ratio 1, on the
+    // raster above; pixel() reads there, and stiftwert() is the pen's colour there.
+    QPainter& strichmaler();
+    QRgb pixel(QPoint p) const;
+    QRgb stiftwert() const;
+    // Above ratio 1: every raster pixel in `bereich` (field coordinates, the box of the step
+    // just drawn) that the step touched becomes a block of the image in its real colour, and
+    // is blank again for the next step.
+    void uebertragen(QRectF bereich);
+    void bloecke(int x, int y, int anzahl, QRgb wert);
 
     QImage* bild_ = nullptr;
     QRect feld_;
     QPainter maler_;
+    int verhaeltnis_ = 1;
+    // The image's pixels as 32-bit words, when the whole field lies on it in such a format;
+    // otherwise the blocks are filled through the painter.
+    uchar* bildbits_ = nullptr;
+    qsizetype bildzeile_ = 0;
+    QImage raster_;
+    QPainter rastermaler_;
     QFont schrift_;
     Farbe stiftfarbe_ = schwarz;
     int stiftbreite_ = 1;
