@@ -15,6 +15,7 @@
 #include "plattform/anwendung.h"
 #include "plot/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
+#include "tables/tabellenrechnung.h"
 #include "tables/wertetabellen.h"
 
 namespace {
@@ -26,17 +27,11 @@ struct Tabellen {
     tabellen::Tabelle abl{};
 };
 
-// f(x) = x^2 sampled as the table command samples it.
+// f(x) = x^2 through the table command's own arithmetic.
 Tabellen parabel()
 {
     Tabellen t;
-    for (int i = 0; i <= tabellen::letzterwert; ++i) {
-        const double x = static_cast<double>(static_cast<long double>(i) * schritt - 3.0L);
-        t.f[i] = static_cast<double>(static_cast<long double>(x) * x);
-    }
-    for (int k = 1; k <= tabellen::letzterwert; ++k) {
-        t.abl[k] = static_cast<double>((static_cast<long double>(t.f[k]) - t.f[k - 1]) / schritt);
-    }
+    tabellen::tabellenfuellen(tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}, schritt, t.f, t.abl);
     return t;
 }
 
