@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "main/ganzzahltext.h"
-#include "plot/rechenfehler.h"
+#include "tables/programmfehler.h"
 #include "plot/steigungstext.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
@@ -44,13 +44,13 @@ Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, erweitert t, 
     const erweitert anstieg = static_cast<erweitert>(fwerte[*st.l]) - fwerte[p];
     const erweitert abstand = st.c2 - st.c1;
     if (abstand == 0) {
-        st.fehler = anstieg == 0 || std::isnan(anstieg) ? rechenfehler::ungueltig : rechenfehler::durchnull;
+        st.fehler = anstieg == 0 || std::isnan(anstieg) ? fehler::ungueltigeoperation : fehler::divisiondurchnull;
         return st;
     }
     st.s = alsdouble((anstieg / abstand) * scale);
     if (std::isnan(st.s)) {
         // Only tables with infinities get here (infinity minus infinity).
-        st.fehler = rechenfehler::ungueltig;
+        st.fehler = fehler::ungueltigeoperation;
         return st;
     }
     st.markerzeile = zeile(st.s, m, scale);
@@ -122,7 +122,7 @@ void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, dou
 
     if (*st.l == p) {
         // Line t through one sample would divide 0 by 0.
-        ergebnis.fehler = std::u16string(rechenfehler::ungueltig);
+        ergebnis.fehler = std::u16string(fehler::ungueltigeoperation);
         return;
     }
     geradezeichnen(flaeche, eingaben.fwerte, p, *st.l, m, scale);

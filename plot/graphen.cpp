@@ -2,7 +2,7 @@
 // slope step with the marker and line t.
 #include "plot/abbildung.h"
 #include "plot/geradet.h"
-#include "plot/rechenfehler.h"
+#include "tables/programmfehler.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
 #include "plot/zeichenpass.h"
@@ -50,7 +50,7 @@ Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben)
     }
     const auto step = gleitkomma::zudouble(*schritt);
     if (!step) {
-        ergebnis.fehler = std::u16string(rechenfehler::ueberlauf);
+        ergebnis.fehler = std::u16string(fehler::gleitkommaueberlauf);
         return ergebnis;
     }
 
