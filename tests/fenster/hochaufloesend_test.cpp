@@ -11,26 +11,12 @@
 #include "plattform/zeichenfeld.h"
 #include "plot/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
-#include "tables/tabellenrechnung.h"
+#include "gemeinsam/testtabellen.h"
 #include "tables/wertetabellen.h"
 
 namespace {
 
-constexpr double schritt = 0.01;
 constexpr QRgb magenta = 0xFFFF00FFu; // no blend of the plot's colours gives it
-
-struct Tabellen {
-    tabellen::Tabelle f{};
-    tabellen::Tabelle abl{};
-};
-
-// f(x) = x^2 through the table command's own arithmetic.
-Tabellen parabel()
-{
-    Tabellen t;
-    tabellen::tabellenfuellen(tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}, schritt, t.f, t.abl);
-    return t;
-}
 
 // A 600 x 400 field whose handler paints the whole pass and drops it when the pass fails.
 class Hochaufloesend : public ::testing::Test {
@@ -69,7 +55,7 @@ protected:
         return bild;
     }
 
-    Tabellen t = parabel();
+    plottest::Tabellen t = plottest::quadratisch(1, 0, 0);
     std::u16string tschritt = u"1";
     plattform::Zeichenfeld feld{nullptr};
 };

@@ -7,7 +7,7 @@
 
 #include "gemeinsam/testhilfen.h"
 #include "plot/abbildung.h"
-#include "testtabellen.h"
+#include "gemeinsam/testtabellen.h"
 
 namespace {
 

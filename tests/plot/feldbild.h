@@ -7,7 +7,7 @@
 
 #include "plot/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
-#include "testtabellen.h"
+#include "gemeinsam/testtabellen.h"
 
 namespace plottest {
 

@@ -1,4 +1,4 @@
-#include "testtabellen.h"
+#include "gemeinsam/testtabellen.h"
 
 #include "tables/tabellenrechnung.h"
 
