@@ -2,6 +2,8 @@
 // failures that remain and the cases that must not fail.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -17,6 +19,21 @@ namespace {
 using plot::erweitert;
 using plottest::Aufruf;
 using plottest::Pass;
+
+// The marker's blue shows, and only inside `kasten` (corners included).
+void blaunurim(const plottest::Feldbild& feld, const QRect& kasten)
+{
+    int blau = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            if (feld.farbe(x, y) == plot::blau) {
+                ++blau;
+                EXPECT_TRUE(kasten.contains(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(blau, 0);
+}
 
 TEST(Tschritt, GanzzahltextVorDezimaltext)
 {
@@ -199,16 +216,7 @@ TEST(Steigungsschritt, NullTabellenBeiP0)
     // In pixels: the right half of the marker at the left edge, line t 2 rows wide over the axis.
     plottest::Feldbild feld;
     ASSERT_FALSE(feld.male(pass).fehler);
-    int blau = 0;
-    for (int y = 0; y < 400; ++y) {
-        for (int x = 0; x < 600; ++x) {
-            if (feld.farbe(x, y) == plot::blau) {
-                ++blau;
-                EXPECT_TRUE(x <= 2 && y >= 197 && y <= 202) << x << ", " << y;
-            }
-        }
-    }
-    EXPECT_GT(blau, 0);
+    blaunurim(feld, QRect(QPoint(0, 197), QPoint(2, 202)));
     for (int x : {10, 100, 450, 599}) {
         EXPECT_TRUE(feld.schwarz(x, 199)) << x;
         EXPECT_TRUE(feld.schwarz(x, 200)) << x;
@@ -239,16 +247,7 @@ TEST(Steigungsschritt, BildMarkerUndGeradeT)
     pass.position = 300;
     ASSERT_FALSE(feld.male(pass).fehler);
     // Blue only inside the marker's box (297, 196)..(303, 202).
-    int blau = 0;
-    for (int y = 0; y < 400; ++y) {
-        for (int x = 0; x < 600; ++x) {
-            if (feld.farbe(x, y) == plot::blau) {
-                ++blau;
-                EXPECT_TRUE(x >= 297 && x < 303 && y >= 196 && y < 202) << x << ", " << y;
-            }
-        }
-    }
-    EXPECT_GT(blau, 0);
+    blaunurim(feld, QRect(QPoint(297, 196), QPoint(302, 201)));
     // Line t from (0, 203) to (600, 197), 2 rows wide: the rows around its height.
     std::set<int> links, rechts;
     for (int y = 150; y < 250; ++y) {
