@@ -123,7 +123,11 @@ void LangerKoeffizient(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LangerKoeffizient)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(LangerKoeffizient)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // A long t-step text (blanks, then a letter): refused when the field is left.
 void LangerTSchritt(benchmark::State& state)
@@ -138,6 +142,10 @@ void LangerTSchritt(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LangerTSchritt)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(LangerTSchritt)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,8 +145,9 @@ int main(int argc, char** argv)
     for (const char* referenz : {"Referenz", "ReferenzGebuendelt"}) {
         const auto ref = erfasser.zeit(referenz);
         if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
-            std::printf("Zeichenpass / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", referenz,
-                        pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu, pass.cpu / ref.cpu);
+            std::printf("Zeichenpass / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n",
+                        referenz, pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu,
+                        pass.cpu / ref.cpu);
         }
     }
 

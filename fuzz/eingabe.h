@@ -24,11 +24,11 @@ namespace eingabe {
 // that a comparison on a truncated or widened code unit shows.
 inline constexpr char16_t aehnliche[] = {
     u'\u066B', // Arabic decimal separator, also one of the separators used
-    u'\u066C', u'\u00A0', u'\u2007', u'\u202F', u'\u3000', u'\uFF10', u'\uFF19', u'\u0660',
-    u'\u0669', u'\u06F5', u'\uFF0B', u'\uFF0D', u'\u2212', u'\uFF25', u'\uFF45', u'\uFF0C',
-    u'\uFF0E', u'\uFF04', u'\uFF58', u'\u0120', u'\u012B', u'\u012D', u'\u012C', u'\u012E',
-    u'\u0130', u'\u0135', u'\u0139', u'\u0145', u'\u0165', u'\u0124', u'\u0178', u'\u0158',
-    u'\u0141', u'\u0166', u'\u016B', u'\u076B', u'\u066A', u'\u1030', u'\u3030', u'\uFFFF',
+    u'\u066C',        u'\u00A0',        u'\u2007', u'\u202F', u'\u3000', u'\uFF10', u'\uFF19', u'\u0660',
+    u'\u0669',        u'\u06F5',        u'\uFF0B', u'\uFF0D', u'\u2212', u'\uFF25', u'\uFF45', u'\uFF0C',
+    u'\uFF0E',        u'\uFF04',        u'\uFF58', u'\u0120', u'\u012B', u'\u012D', u'\u012C', u'\u012E',
+    u'\u0130',        u'\u0135',        u'\u0139', u'\u0145', u'\u0165', u'\u0124', u'\u0178', u'\u0158',
+    u'\u0141',        u'\u0166',        u'\u016B', u'\u076B', u'\u066A', u'\u1030', u'\u3030', u'\uFFFF',
     char16_t{0xD800}, char16_t{0xDC00}, u'\uFEFF', // lone surrogates, byte order mark
 };
 

@@ -34,8 +34,7 @@ namespace {
 bool nurziffern(std::string_view s, bool hex)
 {
     for (const char z : s) {
-        const bool ziffer = (z >= '0' && z <= '9') ||
-                            (hex && ((z >= 'a' && z <= 'f') || (z >= 'A' && z <= 'F')));
+        const bool ziffer = (z >= '0' && z <= '9') || (hex && ((z >= 'a' && z <= 'f') || (z >= 'A' && z <= 'F')));
         if (!ziffer) {
             return false;
         }
@@ -171,15 +170,28 @@ void selbstpruefung()
         std::optional<std::int32_t> wert;
     };
     const Fall faelle[] = {
-        {u"3", 3},           {u" +3", 3},          {u"-3", -3},
-        {u"007", 7},         {u"$A", 10},          {u"x1F", 31},
-        {u"0x10", 16},       {u"$FFFFFFFF", -1},   {u"$80000000", INT32_MIN},
-        {u"-2147483648", INT32_MIN},               {u"2147483647", INT32_MAX},
-        {u"2147483648", std::nullopt},             {u"$100000000", std::nullopt},
-        {u"99999999999999999999", std::nullopt},   {u"-000000000000002147483648", INT32_MIN},
-        {u"$000000000000A", 10},                   {u"", std::nullopt},
-        {u"3 ", std::nullopt}, {u"0x", std::nullopt}, {u"-$10", std::nullopt},
-        {u"00x10", std::nullopt}, {u"\u0130", std::nullopt},
+        {u"3", 3},
+        {u" +3", 3},
+        {u"-3", -3},
+        {u"007", 7},
+        {u"$A", 10},
+        {u"x1F", 31},
+        {u"0x10", 16},
+        {u"$FFFFFFFF", -1},
+        {u"$80000000", INT32_MIN},
+        {u"-2147483648", INT32_MIN},
+        {u"2147483647", INT32_MAX},
+        {u"2147483648", std::nullopt},
+        {u"$100000000", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
+        {u"-000000000000002147483648", INT32_MIN},
+        {u"$000000000000A", 10},
+        {u"", std::nullopt},
+        {u"3 ", std::nullopt},
+        {u"0x", std::nullopt},
+        {u"-$10", std::nullopt},
+        {u"00x10", std::nullopt},
+        {u"\u0130", std::nullopt},
     };
     for (const Fall& f : faelle) {
         const std::optional<std::int32_t> o = erwartet(f.text);

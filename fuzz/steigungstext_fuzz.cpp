@@ -54,10 +54,7 @@ bool aufrunden(std::string& ziffern)
     return true;
 }
 
-std::u16string breit(std::string_view s)
-{
-    return std::u16string(s.begin(), s.end());
-}
+std::u16string breit(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string erwartet(double wert, char16_t trenner)
 {
@@ -81,8 +78,7 @@ std::u16string erwartet(double wert, char16_t trenner)
     std::string ziffern;
     std::int64_t zehner = 0;
     if (e >= 0) {
-        ziffern = grosszahl::dezimal(
-            grosszahl::links(grosszahl::aus(m), static_cast<std::size_t>(e)));
+        ziffern = grosszahl::dezimal(grosszahl::links(grosszahl::aus(m), static_cast<std::size_t>(e)));
         zehner = static_cast<std::int64_t>(ziffern.size());
     } else {
         const Zahl fuenfer = grosszahl::potenz(5, static_cast<std::uint64_t>(-e));
@@ -238,8 +234,8 @@ void selbstpruefung()
     for (const Fall& f : faelle) {
         const std::u16string o = erwartet(f.wert, u',');
         if (o != f.text) {
-            std::fprintf(stderr, "oracle is wrong for %a: \"%s\" instead of \"%s\"\n", f.wert,
-                         utf8(o).c_str(), utf8(f.text).c_str());
+            std::fprintf(stderr, "oracle is wrong for %a: \"%s\" instead of \"%s\"\n", f.wert, utf8(o).c_str(),
+                         utf8(f.text).c_str());
             std::abort();
         }
     }

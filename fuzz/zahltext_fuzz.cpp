@@ -148,8 +148,7 @@ std::optional<long double> runden(const Zahl& zaehler, const Zahl& nenner)
         }
         Zahl zweiqeins = grosszahl::links(grosszahl::aus(*q), 1);
         grosszahl::malplus(zweiqeins, 1, 1);
-        const int seite =
-            grosszahl::vergleich(grosszahl::links(a, 1), grosszahl::mal(b, zweiqeins));
+        const int seite = grosszahl::vergleich(grosszahl::links(a, 1), grosszahl::mal(b, zweiqeins));
         std::uint64_t signifikand = *q;
         if (seite > 0 || (seite == 0 && (signifikand & 1u) != 0)) {
             if (signifikand == UINT64_MAX) {
@@ -199,8 +198,7 @@ std::optional<long double> betrag(const std::string& ziffern, std::int64_t skala
     }
     const Zahl zaehler =
         skala > 0 ? grosszahl::mal(n, grosszahl::potenz(10, static_cast<std::uint64_t>(skala))) : n;
-    const Zahl nenner = skala < 0 ? grosszahl::potenz(10, static_cast<std::uint64_t>(-skala))
-                                  : grosszahl::aus(1);
+    const Zahl nenner = skala < 0 ? grosszahl::potenz(10, static_cast<std::uint64_t>(-skala)) : grosszahl::aus(1);
     return runden(zaehler, nenner);
 }
 
@@ -249,8 +247,8 @@ std::optional<long double> erwartet(std::u16string_view text, std::size_t welche
 
 bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-[[noreturn]] void abweichung(std::u16string_view text, char16_t trenner,
-                             std::optional<long double> soll, std::optional<long double> ist)
+[[noreturn]] void abweichung(std::u16string_view text, char16_t trenner, std::optional<long double> soll,
+                             std::optional<long double> ist)
 {
     eingabe::drucken("text", text);
     std::fprintf(stderr, "separator U+%04X\n", static_cast<unsigned>(trenner));

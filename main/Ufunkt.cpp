@@ -58,11 +58,16 @@ private:
     QLineEdit* feld(tabellen::Koeffizient k) const
     {
         switch (k) {
-        case tabellen::Koeffizient::a: return f_.eka;
-        case tabellen::Koeffizient::b: return f_.ekb;
-        case tabellen::Koeffizient::c: return f_.ekc;
-        case tabellen::Koeffizient::d: return f_.ekd;
-        case tabellen::Koeffizient::e: return f_.eke;
+        case tabellen::Koeffizient::a:
+            return f_.eka;
+        case tabellen::Koeffizient::b:
+            return f_.ekb;
+        case tabellen::Koeffizient::c:
+            return f_.ekc;
+        case tabellen::Koeffizient::d:
+            return f_.ekd;
+        case tabellen::Koeffizient::e:
+            return f_.eke;
         }
         return f_.eka;
     }
@@ -105,8 +110,21 @@ void Tffunkt::ereignisseverbinden()
     tastatur_ = new plattform::Tastatur(this);
     tastatur_->setzestandardknopf(bnfunkt);
     tastatur_->setzetabreihenfolge([this]() -> std::vector<QWidget*> {
-        return {rgfunktauswahl->gewaehlterEintrag(), eka, ekb, ekc, ekd, eke, etdx, cbabl, sbpos,
-                Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5};
+        return {rgfunktauswahl->gewaehlterEintrag(),
+                eka,
+                ekb,
+                ekc,
+                ekd,
+                eke,
+                etdx,
+                cbabl,
+                sbpos,
+                Button1,
+                bnfunkt,
+                bhilfeende,
+                Memo1,
+                Memo3,
+                Button5};
     });
     tastatur_->beiverlassen(etdx, [this] { tdxpruefen(etdx); });
 
@@ -163,8 +181,7 @@ void Tffunkt::fzeichnen(QObject*)
         return;
     }
     pbzfeld->passverwerfen();
-    const Passfehler fehler{qtext(*ergebnis.fehler), tschritt, schrittweite, sbpos->value(),
-                            tabellenstand_};
+    const Passfehler fehler{qtext(*ergebnis.fehler), tschritt, schrittweite, sbpos->value(), tabellenstand_};
     if (gemeldeterpassfehler_ == fehler) {
         return; // already reported, and nothing that caused it has changed
     }

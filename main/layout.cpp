@@ -47,8 +47,7 @@ QPushButton* knopf(const QString& text, QWidget* eltern, int links, int oben, in
     return b;
 }
 
-QPlainTextEdit* memo(const QStringList& zeilen, QWidget* eltern, int links, int oben, int breite,
-                     int hoehe)
+QPlainTextEdit* memo(const QStringList& zeilen, QWidget* eltern, int links, int oben, int breite, int hoehe)
 {
     auto* m = new QPlainTextEdit(eltern);
     m->setGeometry(links, oben, breite, hoehe);
@@ -77,11 +76,11 @@ void Tffunkt::steuerelementeanlegen()
     rollbereich_->setWidget(klient_);
     setCentralWidget(rollbereich_);
 
-    rgfunktauswahl = new plattform::Radiogruppe(
-        QStringLiteral("Auswahl"),
-        {QStringLiteral("f(x) = ax^2+bx+c"), QStringLiteral("f(x) = ax^3+bx^2+cx+d"),
-         QStringLiteral("f(x) = ax^4+bx^3+cx^2+dx+e")},
-        klient_);
+    rgfunktauswahl =
+        new plattform::Radiogruppe(QStringLiteral("Auswahl"),
+                                   {QStringLiteral("f(x) = ax^2+bx+c"), QStringLiteral("f(x) = ax^3+bx^2+cx+d"),
+                                    QStringLiteral("f(x) = ax^4+bx^3+cx^2+dx+e")},
+                                   klient_);
     rgfunktauswahl->setGeometry(728, 16, 185, 113);
     rgfunktauswahl->setItemIndex(0);
 

@@ -25,8 +25,7 @@ inline std::u16string_view u16(const QString& text)
 bool ausfuehren(const std::function<void()>& handler, bool verzoegert = false) noexcept;
 
 // A slot that runs `handler` through `ausfuehren`, whatever the signal's arguments.
-template <typename Handler>
-auto abgesichert(Handler handler)
+template <typename Handler> auto abgesichert(Handler handler)
 {
     return [handler](auto&&...) { ausfuehren(handler); };
 }

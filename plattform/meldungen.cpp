@@ -37,8 +37,7 @@ void melden(Meldungsart art, const QString& titel, const QString& text)
         empfaenger()(Meldung{art, titel, text});
         return;
     }
-    zeigen(art == Meldungsart::information ? QMessageBox::Information : QMessageBox::Critical,
-           titel, text);
+    zeigen(art == Meldungsart::information ? QMessageBox::Information : QMessageBox::Critical, titel, text);
 }
 
 } // namespace

@@ -4,10 +4,7 @@
 
 namespace plattform {
 
-Rollleiste::Rollleiste(QWidget* eltern) : QScrollBar(Qt::Horizontal, eltern)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
+Rollleiste::Rollleiste(QWidget* eltern) : QScrollBar(Qt::Horizontal, eltern) { setFocusPolicy(Qt::StrongFocus); }
 
 void Rollleiste::keyPressEvent(QKeyEvent* ereignis)
 {

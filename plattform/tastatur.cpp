@@ -16,10 +16,7 @@
 
 namespace plattform {
 
-Tastatur::Tastatur(QWidget* fenster) : QObject(fenster), fenster_(fenster)
-{
-    qApp->installEventFilter(this);
-}
+Tastatur::Tastatur(QWidget* fenster) : QObject(fenster), fenster_(fenster) { qApp->installEventFilter(this); }
 
 Tastatur::~Tastatur()
 {
@@ -66,8 +63,8 @@ bool Tastatur::tasteneingabe(QWidget* empfaenger, QEvent* ereignis)
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     const Qt::KeyboardModifiers mods = taste->modifiers() & ~Qt::KeypadModifier;
 
-    if ((taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
-        && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    if ((taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab) &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         fokusweiter(taste->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
         return true;
     }
@@ -95,8 +92,7 @@ void Tastatur::fokusverlust(QWidget* verlierer, QEvent* ereignis)
         return;
     }
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason
-        || grund == Qt::MenuBarFocusReason) {
+    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || grund == Qt::MenuBarFocusReason) {
         return; // switching windows or opening a menu is no move between controls
     }
     QWidget* neu = QApplication::focusWidget();

@@ -11,8 +11,7 @@
 
 namespace plattform {
 
-Zeichenfeld::Zeichenfeld(QWidget* eltern)
-    : QWidget(eltern), leinwand_(std::make_unique<plot::QtZeichenflaeche>())
+Zeichenfeld::Zeichenfeld(QWidget* eltern) : QWidget(eltern), leinwand_(std::make_unique<plot::QtZeichenflaeche>())
 {
     setFocusPolicy(Qt::NoFocus);
     // Every pixel comes from the pass; nothing needs to be erased first.

@@ -42,15 +42,9 @@ Geometrie geometrie(int breite, int hoehe)
     return g;
 }
 
-erweitert spalte(int i, double step, double scale)
-{
-    return runden((static_cast<erweitert>(i) * step) * scale);
-}
+erweitert spalte(int i, double step, double scale) { return runden((static_cast<erweitert>(i) * step) * scale); }
 
-erweitert zeile(erweitert v, int m, double scale)
-{
-    return runden(static_cast<erweitert>(m) - v * scale);
-}
+erweitert zeile(erweitert v, int m, double scale) { return runden(static_cast<erweitert>(m) - v * scale); }
 
 namespace {
 
@@ -72,8 +66,12 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
     const erweitert ymax = static_cast<erweitert>(hoehe) + bandrand;
 
     if (imbereich(a, xmin, xmax, ymin, ymax) && imbereich(b, xmin, xmax, ymin, ymax)) {
-        return Bandstrecke{static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x),
-                           static_cast<double>(b.y), false, false};
+        return Bandstrecke{static_cast<double>(a.x),
+                           static_cast<double>(a.y),
+                           static_cast<double>(b.x),
+                           static_cast<double>(b.y),
+                           false,
+                           false};
     }
 
     // Liang-Barsky: the segment is a + t (b - a) for t in [t0, t1]; each edge of the band
@@ -137,11 +135,9 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
         const erweitert ub = zeile ? b.y : b.x;
         const Punkt& nah = std::fabs(kantenwert - ua) <= std::fabs(kantenwert - ub) ? a : b;
         const erweitert basis = zeile ? nah.x : nah.y;
-        const erweitert korrektur =
-            zeile ? ((kantenwert - nah.y) * dx) / dy : ((kantenwert - nah.x) * dy) / dx;
+        const erweitert korrektur = zeile ? ((kantenwert - nah.y) * dx) / dy : ((kantenwert - nah.x) * dy) / dx;
         // At a corner the computed value may lie a rounding step beyond the band.
-        double frei = static_cast<double>(
-            std::clamp(basis + korrektur, zeile ? xmin : ymin, zeile ? xmax : ymax));
+        double frei = static_cast<double>(std::clamp(basis + korrektur, zeile ? xmin : ymin, zeile ? xmax : ymax));
         if (korrektur != 0 && frei == static_cast<double>(basis)) {
             frei = std::nextafter(frei, korrektur > 0 ? HUGE_VAL : -HUGE_VAL);
         }
@@ -149,7 +145,7 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
         sy = zeile ? static_cast<double>(kantenwert) : frei;
     };
     Bandstrecke s{static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x),
-                  static_cast<double>(b.y), kante0 != keine, kante1 != keine};
+                  static_cast<double>(b.y), kante0 != keine,          kante1 != keine};
     if (kante0 != keine) {
         schnitt(kante0, s.x1, s.y1);
     }

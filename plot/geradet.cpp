@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "main/ganzzahltext.h"
-#include "tables/programmfehler.h"
 #include "plot/steigungstext.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
+#include "tables/programmfehler.h"
 #include "tables/zahltext.h"
 
 namespace plot {

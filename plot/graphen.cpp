@@ -2,10 +2,10 @@
 // slope step with the marker and line t.
 #include "plot/abbildung.h"
 #include "plot/geradet.h"
-#include "tables/programmfehler.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
 #include "plot/zeichenpass.h"
+#include "tables/programmfehler.h"
 #include "tables/zahltext.h"
 
 namespace plot {

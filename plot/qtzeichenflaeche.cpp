@@ -210,10 +210,13 @@ void QtZeichenflaeche::uebertragen(QRectF bereich)
     // The box of the step, widened by the pen's half width and a margin for Qt's rounding,
     // held to the raster before it becomes whole numbers.
     const double rand = stiftbreite_ / 2.0 + 2.0;
-    const int links = static_cast<int>(std::clamp(std::floor(bereich.left() - rand), 0.0, double(raster_.width())));
-    const int rechts = static_cast<int>(std::clamp(std::ceil(bereich.right() + rand), 0.0, double(raster_.width())));
+    const int links =
+        static_cast<int>(std::clamp(std::floor(bereich.left() - rand), 0.0, double(raster_.width())));
+    const int rechts =
+        static_cast<int>(std::clamp(std::ceil(bereich.right() + rand), 0.0, double(raster_.width())));
     const int oben = static_cast<int>(std::clamp(std::floor(bereich.top() - rand), 0.0, double(raster_.height())));
-    const int unten = static_cast<int>(std::clamp(std::ceil(bereich.bottom() + rand), 0.0, double(raster_.height())));
+    const int unten =
+        static_cast<int>(std::clamp(std::ceil(bereich.bottom() + rand), 0.0, double(raster_.height())));
     const QRgb stift = farbe(stiftfarbe_).rgba();
     const QRgb pinsel = farbe(pinselfarbe_).rgba();
     for (int y = oben; y < unten; ++y) {

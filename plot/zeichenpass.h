@@ -39,8 +39,7 @@ struct Passergebnis {
 void achsenzeichnen(Zeichenflaeche& flaeche);
 
 // Draws line t through samples p and l (0..600, l != p) across the whole field.
-void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, int p, int l, int m,
-                    double scale);
+void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, int p, int l, int m, double scale);
 
 // The whole pass. The pen is set back on every stop, so a failure never changes later passes.
 Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben);

@@ -29,8 +29,7 @@ erweitert funktionswert(Funktionsart art, double x, const Koeffizienten& k)
     return 0; // the kinds above are all there are
 }
 
-Fuellstand tabellenfuellen(Funktionsart art, const Koeffizienten& k, double schrittweite,
-                           Tabelle& f, Tabelle& abl)
+Fuellstand tabellenfuellen(Funktionsart art, const Koeffizienten& k, double schrittweite, Tabelle& f, Tabelle& abl)
 {
     for (int i = 0; i < anzahlwerte; ++i) {
         const auto wert = gleitkomma::zudouble(funktionswert(art, stelle(i, schrittweite), k));

@@ -30,7 +30,7 @@ enum class Fuellstand { fertig, ueberlaufbeiwert, ueberlaufbeiquotient };
 // Rewrites f[0..600], then abl[1..600], in ascending order. At an overflow the failing entry
 // and all later ones keep their previous values (abl stays wholly unchanged when sampling
 // fails).
-Fuellstand tabellenfuellen(Funktionsart art, const Koeffizienten& k, double schrittweite,
-                           Tabelle& f, Tabelle& abl);
+Fuellstand tabellenfuellen(Funktionsart art, const Koeffizienten& k, double schrittweite, Tabelle& f,
+                           Tabelle& abl);
 
 } // namespace tabellen

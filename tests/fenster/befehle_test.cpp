@@ -45,7 +45,7 @@ TEST_F(Befehle, TabAusEtdxPrueftDenText)
         const char* text;
         bool angenommen;
     };
-    const Fall faelle[] = {{"2,5", false}, {"3 ", false}, {"", false}, {"-$10", false},
+    const Fall faelle[] = {{"2,5", false}, {"3 ", false}, {"", false},  {"-$10", false},
                            {" +3", true},  {"$A", true},  {"007", true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
@@ -202,8 +202,8 @@ TEST_F(Befehle, ZiehenMaltEinmalJeGemeldeterPosition)
     opt.singleStep = leiste->singleStep();
     opt.pageStep = leiste->pageStep();
     opt.upsideDown = false;
-    const QRect griff = leiste->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                        QStyle::SC_ScrollBarSlider, leiste);
+    const QRect griff =
+        leiste->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, leiste);
     ASSERT_TRUE(griff.isValid());
 
     Malzaehler zaehler(fenster->pbzfeld);
@@ -213,8 +213,8 @@ TEST_F(Befehle, ZiehenMaltEinmalJeGemeldeterPosition)
     QTest::mousePress(leiste, Qt::LeftButton, Qt::NoModifier, ort);
     for (int i = 0; i < 5; ++i) {
         ort += QPoint(40, 0);
-        QMouseEvent bewegung(QEvent::MouseMove, ort, leiste->mapToGlobal(ort), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent bewegung(QEvent::MouseMove, ort, leiste->mapToGlobal(ort), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
         QApplication::sendEvent(leiste, &bewegung);
     }
     const int vordemloslassen = zaehler.anzahl;
@@ -233,7 +233,8 @@ TEST_F(Befehle, TafelnUeberdeckenSichInDerReihenfolgeIhresOeffnens)
     const QPoint mitte = f.gbinfo->geometry().center();
     f.Info1->trigger();
     EXPECT_TRUE(f.gbinfo->isVisible());
-    EXPECT_TRUE(f.gbinfo->isAncestorOf(f.klientbereich()->childAt(mitte)) || f.klientbereich()->childAt(mitte) == f.gbinfo);
+    EXPECT_TRUE(f.gbinfo->isAncestorOf(f.klientbereich()->childAt(mitte)) ||
+                f.klientbereich()->childAt(mitte) == f.gbinfo);
 
     f.Anleitung1->trigger();
     // The panel is opaque: in its margin over the plot the window colour shows, not the plot.

@@ -29,10 +29,14 @@ struct Steuerelementfall {
 
 QString textvon(QWidget* w)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
     return {};
 }
 
@@ -79,9 +83,9 @@ TEST_F(FensterStart, JedesSteuerelementAnSeinemPlatzMitSeinemText)
 
 TEST_F(FensterStart, BeschriftungenLinksObenUndSoBreitWieIhrText)
 {
-    const std::pair<QLabel* Tffunkt::*, QPoint> faelle[] = {
-        {&Tffunkt::Label1, {8, 24}}, {&Tffunkt::Label2, {8, 52}},  {&Tffunkt::Label3, {8, 80}},
-        {&Tffunkt::Labd, {8, 108}},  {&Tffunkt::Labe, {8, 136}},   {&Tffunkt::Label4, {32, 24}},
+    const std::pair<QLabel * Tffunkt::*, QPoint> faelle[] = {
+        {&Tffunkt::Label1, {8, 24}},  {&Tffunkt::Label2, {8, 52}}, {&Tffunkt::Label3, {8, 80}},
+        {&Tffunkt::Labd, {8, 108}},   {&Tffunkt::Labe, {8, 136}},  {&Tffunkt::Label4, {32, 24}},
         {&Tffunkt::Label5, {32, 88}},
     };
     for (const auto& [label, ort] : faelle) {

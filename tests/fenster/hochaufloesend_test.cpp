@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
+#include "gemeinsam/testtabellen.h"
 #include "plattform/zeichenfeld.h"
 #include "plot/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
-#include "gemeinsam/testtabellen.h"
 #include "tables/wertetabellen.h"
 
 namespace {

@@ -51,9 +51,9 @@ TEST_F(Tastatur, TabReihenfolgeMitDenFeldernDerArtUndDenTafeln)
     f.gbinfo->show();
     QRadioButton* auswahl = f.rgfunktauswahl->eintrag(2);
     ASSERT_EQ(QApplication::focusWidget(), auswahl);
-    const std::vector<QWidget*> soll = {f.eka,     f.ekb,        f.ekc,     f.ekd,     f.eke,
-                                        f.etdx,    f.cbabl,      f.sbpos,   f.Button1, f.bnfunkt,
-                                        f.bhilfeende, f.Memo1,   f.Memo3,   f.Button5, auswahl};
+    const std::vector<QWidget*> soll = {f.eka,        f.ekb,   f.ekc,   f.ekd,     f.eke,
+                                        f.etdx,       f.cbabl, f.sbpos, f.Button1, f.bnfunkt,
+                                        f.bhilfeende, f.Memo1, f.Memo3, f.Button5, auswahl};
     EXPECT_EQ(tabrunde(Qt::Key_Tab, soll.size()), soll);
 }
 

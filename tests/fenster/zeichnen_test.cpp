@@ -78,7 +78,7 @@ TEST_F(Zeichnen, TypischeBenutzungBisDerPunktDerLeisteFolgt)
     ereignisseabarbeiten();
     EXPECT_EQ(f.em->text(), "-5,9899999999999");
     const QImage& bild = f.pbzfeld->bild();
-    EXPECT_EQ(bild.pixel(200, 100), 0xFF000000u); // f(-1) = 1 on row 100
+    EXPECT_EQ(bild.pixel(200, 100), 0xFF000000u);        // f(-1) = 1 on row 100
     EXPECT_EQ(bild.pixel(400, 1) & 0xFFFFFF, 0x008000u); // difference quotient 1.99
 
     // 4. the scroll bar moves line t, the marker and the slope field at once

@@ -64,16 +64,24 @@ private:
 };
 
 const QStringList textvorrat = {
-    "1", "0", "-1", "2,5", "2.5", "1e308", "1e-400", " -1,5E+1 ", "", " ", "abc", "$A", "0x10", "-$10",
-    "1e400", "2147483648", "$FFFFFFFF", "3 ", " 3", ",", ".", "1,000", "1.000", "1e5000", "0,125",
-    "-0,005", "10", "-10", "600", "-600", "1e307", "2e306", "1,7e308", "5", "-3", "0,3", "-0.3", "x1F",
-    "007", "+3", "1e2", "2e", "\t1", QString(QChar(0x00A0)) + "1",
+    "1",         "0",      "-1",     "2,5",
+    "2.5",       "1e308",  "1e-400", " -1,5E+1 ",
+    "",          " ",      "abc",    "$A",
+    "0x10",      "-$10",   "1e400",  "2147483648",
+    "$FFFFFFFF", "3 ",     " 3",     ",",
+    ".",         "1,000",  "1.000",  "1e5000",
+    "0,125",     "-0,005", "10",     "-10",
+    "600",       "-600",   "1e307",  "2e306",
+    "1,7e308",   "5",      "-3",     "0,3",
+    "-0.3",      "x1F",    "007",    "+3",
+    "1e2",       "2e",     "\t1",    QString(QChar(0x00A0)) + "1",
 };
 
 class Zufallslauf {
 public:
     Zufallslauf(Tffunkt& fenster, std::vector<plattform::Meldung>& meldungen, unsigned keim, char16_t trenner)
-        : f_(fenster), meldungen_(meldungen), zufall_(keim), trenner_(trenner), zaehler_(fenster.pbzfeld, fenster.sbpos)
+        : f_(fenster), meldungen_(meldungen), zufall_(keim), trenner_(trenner),
+          zaehler_(fenster.pbzfeld, fenster.sbpos)
     {
         modelltabellen_ = {fwerte, ablwerte};
     }
@@ -157,15 +165,14 @@ private:
             if (d) {
                 *werte[i] = *d;
             } else {
-                erwarteteinformationen_.push_back(plattform::qtext(
-                    tabellen::koeffizientenmeldung(static_cast<tabellen::Koeffizient>(i))));
+                erwarteteinformationen_.push_back(
+                    plattform::qtext(tabellen::koeffizientenmeldung(static_cast<tabellen::Koeffizient>(i))));
                 erwartetefelder_[static_cast<std::size_t>(i)] = QStringLiteral("1");
                 *werte[i] = 1.0;
             }
         }
         const auto stand = tabellen::tabellenfuellen(static_cast<tabellen::Funktionsart>(art), k,
-                                                     0x1.47ae147ae147bp-7, modelltabellen_[0],
-                                                     modelltabellen_[1]);
+                                                     0x1.47ae147ae147bp-7, modelltabellen_[0], modelltabellen_[1]);
         if (stand != tabellen::Fuellstand::fertig) {
             erwartetefehler_.push_back(QStringLiteral("Gleitkommaüberlauf."));
             erwartetsichtbar_ = false;
@@ -183,8 +190,8 @@ private:
         if (!t) {
             return {std::nullopt, plattform::qtext(zahltext::ungueltigmeldung(u16(f_.etdx->text())))};
         }
-        const plot::Steigung st = plot::steigungberechnen(modelltabellen_[0], position, *t,
-                                                          0x1.47ae147ae147bp-7, 100.0, 200);
+        const plot::Steigung st =
+            plot::steigungberechnen(modelltabellen_[0], position, *t, 0x1.47ae147ae147bp-7, 100.0, 200);
         if (!st.l) {
             return {QString(), std::nullopt};
         }
@@ -290,8 +297,8 @@ private:
         case 6:
         case 7: { // scroll keys on a focused scroll bar, or a click on one of its arrows
             if (QApplication::focusWidget() == f_.sbpos && zahl(2)) {
-                const Qt::Key tasten[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown,
-                                          Qt::Key_PageUp, Qt::Key_Down, Qt::Key_Up};
+                const Qt::Key tasten[] = {Qt::Key_Right,    Qt::Key_Left,   Qt::Key_Home, Qt::Key_End,
+                                          Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_Up};
                 const Qt::Key taste = tasten[zahl(8)];
                 aktion_ = "rolltaste " + std::to_string(taste);
                 QTest::keyClick(f_.sbpos, taste);

@@ -35,6 +35,6 @@ private:
 
 } // namespace testhilfen
 
-#define EXPECT_BITGLEICH(ist, soll)                                                             \
-    EXPECT_TRUE(testhilfen::bitgleich((ist), (soll)))                                           \
+#define EXPECT_BITGLEICH(ist, soll)                                                                               \
+    EXPECT_TRUE(testhilfen::bitgleich((ist), (soll)))                                                             \
         << "  ist:  " << testhilfen::hex(ist) << "\n  soll: " << testhilfen::hex(soll)

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "gemeinsam/testhilfen.h"
-#include "plot/abbildung.h"
 #include "gemeinsam/testtabellen.h"
+#include "plot/abbildung.h"
 
 namespace {
 
@@ -194,10 +194,8 @@ TEST(Band, NichtsImBand)
         plot::Punkt a, b;
     };
     const Fall faelle[] = {
-        {"wholly above", {100, -700}, {101, -650}},
-        {"along a row beyond the band", {0, -100}, {600, -100}},
-        {"past a corner", {-40, 5}, {5, -40}},
-        {"a NaN row", {0, 200}, {1, nan}},
+        {"wholly above", {100, -700}, {101, -650}},     {"along a row beyond the band", {0, -100}, {600, -100}},
+        {"past a corner", {-40, 5}, {5, -40}},          {"a NaN row", {0, 200}, {1, nan}},
         {"an infinite row", {0, 200}, {1, -unendlich}},
     };
     for (const Fall& f : faelle) {

@@ -30,9 +30,17 @@ TEST(Achsen, LinienUndBeschriftungenAusDerFeldgroesse)
         Beschriftung texte[4];
     };
     const Fall faelle[] = {
-        {"the plot field", 600, 400, 200, 300,
+        {"the plot field",
+         600,
+         400,
+         200,
+         300,
          {{u"x-Achse: +3", 520, 210}, {u" -3", 5, 210}, {u"y-Achse: +2", 305, 5}, {u" -2", 305, 385}}},
-        {"half the size", 300, 200, 100, 150,
+        {"half the size",
+         300,
+         200,
+         100,
+         150,
          {{u"x-Achse: +3", 220, 110}, {u" -3", 5, 110}, {u"y-Achse: +2", 155, 5}, {u" -2", 155, 185}}},
     };
     for (const Fall& f : faelle) {
@@ -122,8 +130,8 @@ TEST_F(Achsenbild, BeschriftungenAnIhrenStellen)
             }
         }
         ASSERT_FALSE(buchstaben.isEmpty());
-        EXPECT_TRUE(zelle.contains(buchstaben)) << buchstaben.x() << "," << buchstaben.y() << " "
-                                                << buchstaben.width() << "x" << buchstaben.height();
+        EXPECT_TRUE(zelle.contains(buchstaben))
+            << buchstaben.x() << "," << buchstaben.y() << " " << buchstaben.width() << "x" << buchstaben.height();
         // The first letter starts at the left of the cell (after the blank where there is one).
         const int blank = text.startsWith(u' ') ? masse.horizontalAdvance(u' ') : 0;
         EXPECT_LE(buchstaben.left() - zelle.left(), blank + 2);

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "gemeinsam/testtabellen.h"
 #include "plot/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
-#include "gemeinsam/testtabellen.h"
 
 namespace plottest {
 

@@ -226,7 +226,8 @@ TEST(RiesigeWerte, SpitzeVerlaesstDasFeldAnDerRichtigenSpalte)
         const char* name;
         double spitze;
     };
-    const Fall faelle[] = {{"1e300", 1e300}, {"largest double", 0x1.fffffffffffffp+1023}, {"1e8, rows beyond 32 bits", 1e8}};
+    const Fall faelle[] = {
+        {"1e300", 1e300}, {"largest double", 0x1.fffffffffffffp+1023}, {"1e8, rows beyond 32 bits", 1e8}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Feldbild feld;

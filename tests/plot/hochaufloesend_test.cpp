@@ -64,7 +64,8 @@ std::string hex(QRgb wert)
     std::ostringstream erste;
     for (int y = 0; y < grob.height(); ++y) {
         for (int x = 0; x < grob.width(); ++x) {
-            if (std::any_of(ausgenommen.begin(), ausgenommen.end(), [&](const QRect& z) { return z.contains(x, y); })) {
+            if (std::any_of(ausgenommen.begin(), ausgenommen.end(),
+                            [&](const QRect& z) { return z.contains(x, y); })) {
                 continue;
             }
             const auto block = blockfarbe(fein, r, x, y);
@@ -127,10 +128,10 @@ void linie(plot::Zeichenflaeche& f, int x1, int y1, int x2, int y2)
 const Zeichnung zeichnungen[] = {
     {"thin lines out of one pixel in every direction",
      [](plot::QtZeichenflaeche& f) {
-         for (const QPoint d : {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20),
-                                QPoint(-7, 20), QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7),
-                                QPoint(-20, -20), QPoint(-7, -20), QPoint(0, -20), QPoint(7, -20), QPoint(20, -20),
-                                QPoint(20, -7), QPoint(1, 0), QPoint(0, -1)}) {
+         for (const QPoint d :
+              {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20), QPoint(-7, 20),
+               QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7), QPoint(-20, -20), QPoint(-7, -20),
+               QPoint(0, -20), QPoint(7, -20), QPoint(20, -20), QPoint(20, -7), QPoint(1, 0), QPoint(0, -1)}) {
              linie(f, 32, 32, 32 + d.x(), 32 + d.y());
          }
      },
@@ -138,10 +139,10 @@ const Zeichnung zeichnungen[] = {
     // Every line ends on the centre, which therefore stays grey.
     {"thin lines into one pixel from every direction",
      [](plot::QtZeichenflaeche& f) {
-         for (const QPoint d : {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20),
-                                QPoint(-7, 20), QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7),
-                                QPoint(-20, -20), QPoint(-7, -20), QPoint(0, -20), QPoint(7, -20), QPoint(20, -20),
-                                QPoint(20, -7)}) {
+         for (const QPoint d :
+              {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20), QPoint(-7, 20),
+               QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7), QPoint(-20, -20), QPoint(-7, -20),
+               QPoint(0, -20), QPoint(7, -20), QPoint(20, -20), QPoint(20, -7)}) {
              linie(f, 90 + d.x(), 34 + d.y(), 90, 34);
          }
      },

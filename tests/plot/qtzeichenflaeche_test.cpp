@@ -60,11 +60,24 @@ TEST_F(Flaechentest, DuenneLinieDecktAnfangNichtEnde)
         int dx, dy;
     };
     const Fall faelle[] = {
-        {"right", 12, 0},       {"left", -12, 0},         {"down", 0, 12},          {"up", 0, -12},
-        {"flat right down", 12, 5}, {"flat left down", -12, 5}, {"flat right up", 12, -5}, {"flat left up", -12, -5},
-        {"steep right down", 5, 12}, {"steep left down", -5, 12}, {"steep right up", 5, -12}, {"steep left up", -5, -12},
-        {"diagonal right down", 9, 9}, {"diagonal left up", -9, -9}, {"diagonal right up", 9, -9},
-        {"diagonal left down", -9, 9}, {"one step", 1, 0},       {"one step back", 0, -1},
+        {"right", 12, 0},
+        {"left", -12, 0},
+        {"down", 0, 12},
+        {"up", 0, -12},
+        {"flat right down", 12, 5},
+        {"flat left down", -12, 5},
+        {"flat right up", 12, -5},
+        {"flat left up", -12, -5},
+        {"steep right down", 5, 12},
+        {"steep left down", -5, 12},
+        {"steep right up", 5, -12},
+        {"steep left up", -5, -12},
+        {"diagonal right down", 9, 9},
+        {"diagonal left up", -9, -9},
+        {"diagonal right up", 9, -9},
+        {"diagonal left down", -9, 9},
+        {"one step", 1, 0},
+        {"one step back", 0, -1},
     };
     const QPoint a(32, 32);
     for (const Fall& f : faelle) {
@@ -100,10 +113,7 @@ TEST_F(Flaechentest, DuenneLinieDecktAnfangNichtEnde)
     }
 }
 
-TEST_F(Flaechentest, LinieOhneLaengeDecktNichts)
-{
-    EXPECT_TRUE(strich({20, 20}, {20, 20}).empty());
-}
+TEST_F(Flaechentest, LinieOhneLaengeDecktNichts) { EXPECT_TRUE(strich({20, 20}, {20, 20}).empty()); }
 
 TEST_F(Flaechentest, StreckenzugDecktJedeEckeEinmal)
 {
@@ -119,8 +129,8 @@ TEST_F(Flaechentest, StreckenzugDecktJedeEckeEinmal)
     const std::set<Pixel> pixel = bemalt();
     size_t summe = 0;
     for (size_t i = 1; i < std::size(ecken); ++i) {
-        summe += static_cast<size_t>(std::max(std::abs(ecken[i].x() - ecken[i - 1].x()),
-                                              std::abs(ecken[i].y() - ecken[i - 1].y())));
+        summe += static_cast<size_t>(
+            std::max(std::abs(ecken[i].x() - ecken[i - 1].x()), std::abs(ecken[i].y() - ecken[i - 1].y())));
         EXPECT_TRUE(pixel.count({ecken[i - 1].x(), ecken[i - 1].y()})) << "corner " << i - 1;
     }
     EXPECT_FALSE(pixel.count({ecken[5].x(), ecken[5].y()}));

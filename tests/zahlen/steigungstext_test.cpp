@@ -78,8 +78,8 @@ TEST(Steigungstext, Faelle)
                     z = trenner;
                 }
             }
-            SCOPED_TRACE(std::string(fall.name) + " " + testhilfen::hex(fall.wert) +
-                         " separator '" + static_cast<char>(trenner) + "'");
+            SCOPED_TRACE(std::string(fall.name) + " " + testhilfen::hex(fall.wert) + " separator '" +
+                         static_cast<char>(trenner) + "'");
             EXPECT_EQ(testhilfen::utf8(zahlzutext(fall.wert, trenner)), testhilfen::utf8(soll));
         }
     }

@@ -76,16 +76,14 @@ struct Funktionsfall {
 TEST(Funktionswerte, RandwerteJeFunktionsart)
 {
     const Funktionsfall faelle[] = {
-        {"grad2 links", 0, 0, 7.0},      {"grad2 mitte", 0, 300, 1.0},
-        {"grad2 rechts", 0, 600, 13.0},  {"grad2 x=-2.98", 0, 2, 6.9004},
-        {"grad3 links", 1, 0, -20.0},    {"grad3 rechts", 1, 600, 40.0},
+        {"grad2 links", 0, 0, 7.0},      {"grad2 mitte", 0, 300, 1.0},    {"grad2 rechts", 0, 600, 13.0},
+        {"grad2 x=-2.98", 0, 2, 6.9004}, {"grad3 links", 1, 0, -20.0},    {"grad3 rechts", 1, 600, 40.0},
         {"grad4 links", 2, 0, 61.0},     {"grad4 rechts", 2, 600, 121.0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Tabelle f{}, abl{};
-        ASSERT_EQ(tabellen::tabellenfuellen(static_cast<tabellen::Funktionsart>(fall.art), {},
-                                            schritt, f, abl),
+        ASSERT_EQ(tabellen::tabellenfuellen(static_cast<tabellen::Funktionsart>(fall.art), {}, schritt, f, abl),
                   tabellen::Fuellstand::fertig);
         EXPECT_BITGLEICH(f[static_cast<std::size_t>(fall.index)], fall.soll);
     }
@@ -230,7 +228,8 @@ TEST(Tabellenbefehl, DerAndereTrennerWirdAbgelehnt)
         fenster.felder[0] = trenner == u',' ? u"1.5" : u"1,5";
         Tabelle f{}, abl{};
         tabellen::neuewtabelle(fenster, f, abl);
-        EXPECT_EQ(fenster.meldungen, std::vector<std::u16string>{u"Bitte geben Sie den Koeffizienten a richtig an!"});
+        EXPECT_EQ(fenster.meldungen,
+                  std::vector<std::u16string>{u"Bitte geben Sie den Koeffizienten a richtig an!"});
         EXPECT_EQ(fenster.felder[0], u"1");
     }
 }

@@ -32,8 +32,7 @@ std::u16string mittrenner(std::u16string_view text, char16_t trenner)
     return ergebnis;
 }
 
-void erwarte(const std::string& name, std::u16string_view text, char16_t trenner,
-             std::optional<long double> soll)
+void erwarte(const std::string& name, std::u16string_view text, char16_t trenner, std::optional<long double> soll)
 {
     SCOPED_TRACE(name + " (" + std::to_string(text.size()) + " characters, separator '" +
                  static_cast<char>(trenner) + "')");
@@ -141,8 +140,7 @@ TEST(Zahltext, Faelle)
     for (const Fall& fall : faelle) {
         for (const char16_t trenner : {u',', u'.'}) {
             const std::u16string text = mittrenner(fall.text, trenner);
-            erwarte(std::string(fall.name) + " \"" + testhilfen::utf8(text) + "\"", text, trenner,
-                    fall.wert);
+            erwarte(std::string(fall.name) + " \"" + testhilfen::utf8(text) + "\"", text, trenner, fall.wert);
         }
     }
 }
@@ -156,19 +154,16 @@ TEST(Zahltext, ZiffernImBereich)
     const long double e4932 = 0xD72CB2A95C7EF6CDP16320L;
 
     erwarte("1 and 4932 zeros", u"1" + nullen4932, u',', e4932);
-    erwarte("1 and 4932 zeros, one more as fraction", u"1" + nullen4932 + u",0", u',',
+    erwarte("1 and 4932 zeros, one more as fraction", u"1" + nullen4932 + u",0", u',', std::nullopt);
+    erwarte("1 and 4932 zeros, one more as fraction, scaled down", u"1" + nullen4932 + u",0e-1", u',',
             std::nullopt);
-    erwarte("1 and 4932 zeros, one more as fraction, scaled down", u"1" + nullen4932 + u",0e-1",
-            u',', std::nullopt);
     erwarte("2 and 4932 zeros", u"2" + nullen4932, u',', std::nullopt);
-    erwarte("2 and 4931 zeros, one more as fraction", u"2" + std::u16string(4931, u'0') + u",0",
-            u',', std::nullopt);
-    erwarte("1 and 4931 zeros, one more as fraction", u"1" + std::u16string(4931, u'0') + u",0",
-            u',', 0xAC23C22116CBF8A4P16317L);
-    erwarte("1 and 4999 zeros, exponent -4999", u"1" + std::u16string(4999, u'0') + u"e-4999",
-            u',', std::nullopt);
-    erwarte("5000 leading zeros in the fraction", u"0," + nullen5000 + u"1e4999", u',',
-            0xA3D70A3D70A3D70AP-70L);
+    erwarte("2 and 4931 zeros, one more as fraction", u"2" + std::u16string(4931, u'0') + u",0", u',',
+            std::nullopt);
+    erwarte("1 and 4931 zeros, one more as fraction", u"1" + std::u16string(4931, u'0') + u",0", u',',
+            0xAC23C22116CBF8A4P16317L);
+    erwarte("1 and 4999 zeros, exponent -4999", u"1" + std::u16string(4999, u'0') + u"e-4999", u',', std::nullopt);
+    erwarte("5000 leading zeros in the fraction", u"0," + nullen5000 + u"1e4999", u',', 0xA3D70A3D70A3D70AP-70L);
     erwarte("5000 leading zeros before the integer", nullen5000 + u"1" + nullen4932, u',', e4932);
     erwarte("5000 zeros only", nullen5000, u',', 0.0L);
 }
@@ -204,15 +199,14 @@ TEST(Zahltext, MillionZeichen)
 
     erwarte("a million leading zeros", nullen + u"1,5", u',', 1.5L);
     erwarte("zero with a million zeros in the fraction", u"-0," + nullen, u',', -0.0L);
-    erwarte("one with a million zeros in the fraction: whole number too large", u"1," + nullen,
-            u',', std::nullopt);
-    erwarte("a million zeros after the separator before the digit", u"0," + nullen + u"1e4999",
-            u',', 0.0L);
+    erwarte("one with a million zeros in the fraction: whole number too large", u"1," + nullen, u',',
+            std::nullopt);
+    erwarte("a million zeros after the separator before the digit", u"0," + nullen + u"1e4999", u',', 0.0L);
     erwarte("a million blanks on either side", blanks + u"1,5" + blanks, u',', 1.5L);
     erwarte("a million blanks only", blanks, u',', std::nullopt);
     erwarte("a million significant digits", std::u16string(million, u'7'), u',', std::nullopt);
-    erwarte("a million significant digits after the separator",
-            u"0," + std::u16string(million, u'3'), u',', std::nullopt);
+    erwarte("a million significant digits after the separator", u"0," + std::u16string(million, u'3'), u',',
+            std::nullopt);
 
     const auto dauer = std::chrono::steady_clock::now() - anfang;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count(), 2000);
@@ -220,8 +214,7 @@ TEST(Zahltext, MillionZeichen)
 
 TEST(Zahltext, Ungueltigmeldung)
 {
-    EXPECT_EQ(zahltext::ungueltigmeldung(u" 1.5x "),
-              u"' 1.5x ' ist kein g\u00fcltiger Gleitkommawert");
+    EXPECT_EQ(zahltext::ungueltigmeldung(u" 1.5x "), u"' 1.5x ' ist kein g\u00fcltiger Gleitkommawert");
     EXPECT_EQ(zahltext::ungueltigmeldung(u""), u"'' ist kein g\u00fcltiger Gleitkommawert");
 }
 
