@@ -14,7 +14,7 @@
 #include "plattform/meldungen.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenbefehl.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plattform/anwendung.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenrechnung.h"
 #include "tables/wertetabellen.h"

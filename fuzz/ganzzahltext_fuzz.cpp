@@ -16,7 +16,7 @@
 // once, which also keeps from_chars within 64 bits. Hex values from 2^31 up are turned into
 // their negative counterparts by subtracting 2^32, not by a cast.
 
-#include "main/ganzzahltext.h"
+#include "zahlen/ganzzahltext.h"
 
 #include "eingabe.h"
 

@@ -20,7 +20,7 @@
 // notation is built by placing the digits in a field of zeros at their decimal position and
 // trimming zeros from both ends, not by counting digits before and after the separator.
 
-#include "plot/steigungstext.h"
+#include "zahlen/steigungstext.h"
 
 #include "eingabe.h"
 #include "grosszahl.h"

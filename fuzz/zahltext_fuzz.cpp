@@ -28,7 +28,7 @@
 //
 // strtold is not used, so the oracle shares no conversion with the unit.
 
-#include "tables/zahltext.h"
+#include "zahlen/zahltext.h"
 
 #include "eingabe.h"
 #include "grosszahl.h"

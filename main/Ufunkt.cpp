@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "main/ganzzahltext.h"
+#include "zahlen/ganzzahltext.h"
 #include "main/texte.h"
 #include "plattform/handler.h"
 #include "plattform/meldungen.h"
@@ -23,7 +23,7 @@
 #include "plattform/steuerelemente.h"
 #include "plattform/tastatur.h"
 #include "plattform/zeichenfeld.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenbefehl.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "plattform/meldungen.h"
-#include "tables/programmfehler.h"
+#include "zahlen/programmfehler.h"
 
 namespace plattform {
 

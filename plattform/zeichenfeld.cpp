@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "plattform/handler.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 
 namespace plattform {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "tables/gleitkomma.h"
+#include "zahlen/gleitkomma.h"
 
 namespace plot {
 

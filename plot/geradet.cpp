@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "main/ganzzahltext.h"
-#include "plot/steigungstext.h"
+#include "zahlen/ganzzahltext.h"
+#include "zahlen/steigungstext.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
-#include "tables/programmfehler.h"
-#include "tables/zahltext.h"
+#include "zahlen/programmfehler.h"
+#include "zahlen/zahltext.h"
 
 namespace plot {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "tables/programmfehler.h"
-#include "tables/zahltext.h"
+#include "zahlen/programmfehler.h"
+#include "zahlen/zahltext.h"
 
 namespace tabellen {
 

@@ -2,7 +2,7 @@
 // The arithmetic of the value tables: sample positions, the three polynomial kinds in their
 // fixed order of evaluation, and the filling of both tables with overflow detection.
 
-#include "tables/gleitkomma.h"
+#include "zahlen/gleitkomma.h"
 #include "tables/wertetabellen.h"
 
 namespace tabellen {

@@ -20,15 +20,15 @@
 #include <sstream>
 
 #include "gemeinsam/fenstertest.h"
-#include "main/ganzzahltext.h"
+#include "zahlen/ganzzahltext.h"
 #include "plattform/handler.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
 #include "plot/geradet.h"
-#include "plot/steigungstext.h"
+#include "zahlen/steigungstext.h"
 #include "tables/tabellenbefehl.h"
-#include "tables/zahltext.h"
+#include "zahlen/zahltext.h"
 
 namespace {
 

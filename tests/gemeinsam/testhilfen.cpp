@@ -1,6 +1,5 @@
 #include "gemeinsam/testhilfen.h"
 
-#include <QString>
 
 #include <clocale>
 #include <cstdio>
@@ -23,7 +22,29 @@ std::string hex(long double wert)
 
 std::string utf8(std::u16string_view text)
 {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+    std::string aus;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t z = text[i];
+        if (z >= 0xD800 && z < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            z = 0x10000 + ((z - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        if (z < 0x80) {
+            aus += static_cast<char>(z);
+        } else if (z < 0x800) {
+            aus += static_cast<char>(0xC0 | (z >> 6));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        } else if (z < 0x10000) {
+            aus += static_cast<char>(0xE0 | (z >> 12));
+            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            aus += static_cast<char>(0xF0 | (z >> 18));
+            aus += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return aus;
 }
 
 void DeutscheCLocale::SetUp()

@@ -2,7 +2,7 @@
 
 #include "tables/tabellenrechnung.h"
 
-namespace plottest {
+namespace testhilfen {
 
 Tabellen quadratisch(double a, double b, double c)
 {
@@ -14,4 +14,4 @@ Tabellen quadratisch(double a, double b, double c)
 
 Tabellen konstant(double wert) { return quadratisch(0, 0, wert); }
 
-} // namespace plottest
+} // namespace testhilfen

@@ -4,7 +4,7 @@
 
 #include "tables/wertetabellen.h"
 
-namespace plottest {
+namespace testhilfen {
 
 struct Tabellen {
     tabellen::Tabelle f{};
@@ -21,4 +21,4 @@ Tabellen konstant(double wert);
 // The sampling step: the double nearest 0.01, as the text "0,01" gives it.
 inline constexpr double schritt = 0.01;
 
-} // namespace plottest
+} // namespace testhilfen

@@ -92,7 +92,7 @@ TEST(Geometrie, AusBreiteUndHoehe)
 TEST(Abbildung, JedeProbeAufIhrerSpalte)
 {
     for (int i = 0; i <= 600; ++i) {
-        EXPECT_BITGLEICH(plot::spalte(i, plottest::schritt, 100.0), static_cast<erweitert>(i)) << "sample " << i;
+        EXPECT_BITGLEICH(plot::spalte(i, testhilfen::schritt, 100.0), static_cast<erweitert>(i)) << "sample " << i;
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using plottest::Aufruf;
+using testhilfen::Aufruf;
 
 struct Beschriftung {
     const char16_t* text;
@@ -45,7 +45,7 @@ TEST(Achsen, LinienUndBeschriftungenAusDerFeldgroesse)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plottest::Aufzeichner flaeche(f.breite, f.hoehe);
+        testhilfen::Aufzeichner flaeche(f.breite, f.hoehe);
         plot::achsenzeichnen(flaeche);
 
         const auto linien = flaeche.von(Aufruf::Art::linie);
@@ -79,12 +79,12 @@ protected:
     {
         // The graph of f on row 50, and no line t (the second sample of position 600 lies
         // outside the table), so that only the axes and labels are near them.
-        pass.tabellen = plottest::konstant(1.5);
+        pass.tabellen = testhilfen::konstant(1.5);
         pass.position = 600;
         ASSERT_FALSE(feld.male(pass).fehler);
     }
-    plottest::Pass pass;
-    plottest::Feldbild feld;
+    testhilfen::Pass pass;
+    testhilfen::Feldbild feld;
 };
 
 TEST_F(Achsenbild, Zeile200UndSpalte300SchwarzEinPixelBreit)

@@ -7,7 +7,7 @@
 
 #include "plot/zeichenflaeche.h"
 
-namespace plottest {
+namespace testhilfen {
 
 struct Aufruf {
     enum class Art { fuellen, linie, text, ellipse };
@@ -104,4 +104,4 @@ private:
     plot::Farbe pinsel_ = plot::weiss;
 };
 
-} // namespace plottest
+} // namespace testhilfen

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "gemeinsam/testtabellen.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 
-namespace plottest {
+namespace testhilfen {
 
 // The inputs of a pass, with the window's defaults: sampling step "0,01", t-step "1",
 // position 0, no difference quotients, the decimal comma.
@@ -42,4 +42,4 @@ struct Feldbild {
     bool schwarz(int x, int y) const { return farbe(x, y) == plot::schwarz; }
 };
 
-} // namespace plottest
+} // namespace testhilfen

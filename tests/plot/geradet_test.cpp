@@ -17,11 +17,11 @@
 namespace {
 
 using plot::erweitert;
-using plottest::Aufruf;
-using plottest::Pass;
+using testhilfen::Aufruf;
+using testhilfen::Pass;
 
 // The marker's blue shows, and only inside `kasten` (corners included).
-void blaunurim(const plottest::Feldbild& feld, const QRect& kasten)
+void blaunurim(const testhilfen::Feldbild& feld, const QRect& kasten)
 {
     int blau = 0;
     for (int y = 0; y < 400; ++y) {
@@ -98,10 +98,10 @@ TEST(Steigungsschritt, ParabelFaelle)
         {"0x0A is the t-step 10", 300, u"0x0A", u"0,1", 190, 230, 170},
         {"$FFFFFFFF is the t-step -1", 300, u"$FFFFFFFF", u"-0,00999999999999988", 201, 197, 203},
     };
-    const plottest::Tabellen parabel = plottest::quadratisch(1, 0, 0);
+    const testhilfen::Tabellen parabel = testhilfen::quadratisch(1, 0, 0);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plottest::Aufzeichner flaeche;
+        testhilfen::Aufzeichner flaeche;
         Pass pass;
         pass.tabellen = parabel;
         pass.position = f.p;
@@ -114,7 +114,7 @@ TEST(Steigungsschritt, ParabelFaelle)
 
         // The marker row and the end rows, from the plain functions.
         const plot::Steigung st = plot::steigungberechnen(parabel.f, f.p, *plot::tschritt(f.tschritt, u','),
-                                                          plottest::schritt, 100.0, 200);
+                                                          testhilfen::schritt, 100.0, 200);
         ASSERT_TRUE(st.l);
         EXPECT_EQ(plot::alsganzzahl(st.markerzeile), f.markerzeile);
 
@@ -182,7 +182,7 @@ TEST(Steigungsschritt, TSchrittMitNachkommastellen)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const plot::Steigung st = plot::steigungberechnen(f, 300, fall.t, plottest::schritt, 100.0, 200);
+        const plot::Steigung st = plot::steigungberechnen(f, 300, fall.t, testhilfen::schritt, 100.0, 200);
         ASSERT_TRUE(st.l);
         EXPECT_EQ(*st.l, fall.l);
         EXPECT_FALSE(st.fehler);
@@ -193,7 +193,7 @@ TEST(Steigungsschritt, TSchrittMitNachkommastellen)
 
 TEST(Steigungsschritt, NullTabellenBeiP0)
 {
-    plottest::Aufzeichner flaeche;
+    testhilfen::Aufzeichner flaeche;
     Pass pass; // zeros, p = 0, t-step 1
     const plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, pass.eingaben());
     EXPECT_FALSE(ergebnis.fehler);
@@ -214,7 +214,7 @@ TEST(Steigungsschritt, NullTabellenBeiP0)
     EXPECT_EQ(gerade[0].y2, 200);
 
     // In pixels: the right half of the marker at the left edge, line t 2 rows wide over the axis.
-    plottest::Feldbild feld;
+    testhilfen::Feldbild feld;
     ASSERT_FALSE(feld.male(pass).fehler);
     blaunurim(feld, QRect(QPoint(0, 197), QPoint(2, 202)));
     for (int x : {10, 100, 450, 599}) {
@@ -228,12 +228,12 @@ TEST(Steigungsschritt, NullTabellenBeiP0)
 TEST(Steigungsschritt, MinusNullZeigtNull)
 {
     const tabellen::Tabelle nullen{};
-    const plot::Steigung st = plot::steigungberechnen(nullen, 300, -1.0L, plottest::schritt, 100.0, 200);
+    const plot::Steigung st = plot::steigungberechnen(nullen, 300, -1.0L, testhilfen::schritt, 100.0, 200);
     EXPECT_BITGLEICH(st.s, -0.0L);
     Pass pass;
     pass.position = 300;
     pass.tschritt = u"-1";
-    plottest::Aufzeichner flaeche;
+    testhilfen::Aufzeichner flaeche;
     const plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, pass.eingaben());
     ASSERT_TRUE(ergebnis.emtext);
     EXPECT_EQ(*ergebnis.emtext, u"0");
@@ -241,9 +241,9 @@ TEST(Steigungsschritt, MinusNullZeigtNull)
 
 TEST(Steigungsschritt, BildMarkerUndGeradeT)
 {
-    plottest::Feldbild feld;
+    testhilfen::Feldbild feld;
     Pass pass;
-    pass.tabellen = plottest::quadratisch(1, 0, 0);
+    pass.tabellen = testhilfen::quadratisch(1, 0, 0);
     pass.position = 300;
     ASSERT_FALSE(feld.male(pass).fehler);
     // Blue only inside the marker's box (297, 196)..(303, 202).
@@ -288,9 +288,9 @@ TEST(Steigungsschritt, FehlerBeendenDenPass)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plottest::Aufzeichner flaeche;
+        testhilfen::Aufzeichner flaeche;
         Pass pass;
-        pass.tabellen = plottest::quadratisch(1, 0, 0);
+        pass.tabellen = testhilfen::quadratisch(1, 0, 0);
         pass.schrittweite = f.schrittweite;
         pass.tschritt = f.tschritt;
         pass.position = f.p;
@@ -334,7 +334,7 @@ TEST(Steigungsschritt, ZweiteProbeAusserhalbDerTabelle)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plottest::Aufzeichner flaeche;
+        testhilfen::Aufzeichner flaeche;
         Pass pass; // zeros
         pass.schrittweite = f.schrittweite;
         pass.position = f.p;
@@ -351,7 +351,7 @@ TEST(Steigungsschritt, ZweiteProbeAusserhalbDerTabelle)
 }
 
 // The black pixels of column range [von, bis] in row y.
-std::set<int> schwarzespalten(const plottest::Feldbild& feld, int y, int von, int bis)
+std::set<int> schwarzespalten(const testhilfen::Feldbild& feld, int y, int von, int bis)
 {
     std::set<int> s;
     for (int x = von; x <= bis; ++x) {
@@ -385,7 +385,7 @@ TEST(Steigungsschritt, RiesigeWerte)
         pass.position = 100;
         pass.tabellen.f[100] = f.fp;
         pass.tabellen.f[101] = f.fl;
-        plottest::Aufzeichner flaeche;
+        testhilfen::Aufzeichner flaeche;
         const plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, pass.eingaben());
         EXPECT_FALSE(ergebnis.fehler);
         ASSERT_TRUE(ergebnis.emtext);
@@ -397,7 +397,7 @@ TEST(Steigungsschritt, RiesigeWerte)
         }
         // Line t is nearly vertical through (100, 200): 2 pixels wide in columns 99 and 100.
         // Above the axis the graph of f goes up in column 100 and comes down in column 101.
-        plottest::Feldbild feld;
+        testhilfen::Feldbild feld;
         ASSERT_FALSE(feld.male(pass).fehler);
         for (int y = 0; y < 400; ++y) {
             if (y == 200) {
@@ -413,11 +413,11 @@ TEST(Steigungsschritt, RiesigeWerte)
 // exact line from (0, 904) to (600, -302) is (x^2 at p = 400).
 TEST(Steigungsschritt, GeschnitteneGeradeTAnDerRichtigenStelle)
 {
-    plottest::Feldbild feld;
+    testhilfen::Feldbild feld;
     feld.bild.fill(0xFFFFFFFFu);
     {
         plot::Zeichensitzung sitzung(feld.flaeche, feld.bild);
-        plot::geradezeichnen(feld.flaeche, plottest::quadratisch(1, 0, 0).f, 400, 401, 200, 100.0);
+        plot::geradezeichnen(feld.flaeche, testhilfen::quadratisch(1, 0, 0).f, 400, 401, 200, 100.0);
     }
     for (int y = 0; y < 400; ++y) {
         const double x = (904.0 - (y + 0.5)) * 600.0 / 1206.0;

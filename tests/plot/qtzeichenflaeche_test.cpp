@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "plattform/anwendung.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/ganzzahltext.h"
+#include "zahlen/ganzzahltext.h"
 
 #include "gemeinsam/testhilfen.h"
 

@@ -1,4 +1,4 @@
-#include "plot/steigungstext.h"
+#include "zahlen/steigungstext.h"
 
 #include "gemeinsam/testhilfen.h"
 

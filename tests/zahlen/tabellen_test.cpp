@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gemeinsam/testhilfen.h"
-#include "tables/programmfehler.h"
+#include "zahlen/programmfehler.h"
 #include "tables/tabellenbefehl.h"
 #include "tables/tabellenrechnung.h"
 

@@ -15,7 +15,7 @@
 #include "feldbild.h"
 #include "gemeinsam/testhilfen.h"
 #include "plattform/anwendung.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 
 namespace {
 
@@ -432,59 +432,59 @@ std::vector<QRect> beschriftungszellen()
 
 struct Passfall {
     const char* name;
-    std::function<void(plottest::Pass&)> einstellen;
+    std::function<void(testhilfen::Pass&)> einstellen;
 };
 
-plottest::Tabellen parabel() { return plottest::quadratisch(1, 0, 0); }
+testhilfen::Tabellen parabel() { return testhilfen::quadratisch(1, 0, 0); }
 
 const Passfall passfaelle[] = {
-    {"zero tables", [](plottest::Pass&) {}},
-    {"x^2 at position 0", [](plottest::Pass& p) { p.tabellen = parabel(); }},
+    {"zero tables", [](testhilfen::Pass&) {}},
+    {"x^2 at position 0", [](testhilfen::Pass& p) { p.tabellen = parabel(); }},
     {"x^2 with quotients at position 0",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
      }},
     {"x^2 with quotients at position 137",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
          p.position = 137;
      }},
     {"x^2 with quotients at position 300",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
          p.position = 300;
      }},
     {"x^2 with quotients at position 480, t-step 1,2",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
          p.position = 480;
          p.tschritt = u"1,2";
      }},
     {"x^2 with quotients at position 599, back by -4",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
          p.position = 599;
          p.tschritt = u"-4";
      }},
     {"x^2 at position 600: no line t",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.position = 600;
      }},
     {"failing pass: t-step 'abc'",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.ableitung = true;
          p.position = 200;
          p.tschritt = u"abc";
      }},
     {"failing pass: t-step 0",
-     [](plottest::Pass& p) {
+     [](testhilfen::Pass& p) {
          p.tabellen = parabel();
          p.position = 200;
          p.tschritt = u"0";
@@ -498,10 +498,10 @@ TEST(Hochaufloesend, PassWieBeiVerhaeltnisEinsInBloecken)
     const std::vector<QRect> zellen = beschriftungszellen();
     for (const Passfall& fall : passfaelle) {
         SCOPED_TRACE(fall.name);
-        plottest::Pass pass;
+        testhilfen::Pass pass;
         fall.einstellen(pass);
-        plottest::Feldbild grob;
-        plottest::Feldbild fein;
+        testhilfen::Feldbild grob;
+        testhilfen::Feldbild fein;
         fein.bild = feldbild(600, 400, 2);
         const plot::Passergebnis g = grob.male(pass);
         const plot::Passergebnis f = fein.male(pass);
@@ -540,19 +540,19 @@ TEST(Hochaufloesend, PassWieBeiVerhaeltnisEinsInBloecken)
 // pass on the same surface overwrites the whole picture.
 TEST(Hochaufloesend, FolgepassAufDerselbenFlaeche)
 {
-    plottest::Pass erster;
+    testhilfen::Pass erster;
     erster.tabellen = parabel();
     erster.ableitung = true;
     erster.position = 250;
     erster.tschritt = u"abc"; // stops after the graphs
-    plottest::Pass zweiter;
-    zweiter.tabellen = plottest::konstant(0.5);
+    testhilfen::Pass zweiter;
+    zweiter.tabellen = testhilfen::konstant(0.5);
     zweiter.position = 420;
 
-    plottest::Feldbild grob;
-    plottest::Feldbild fein;
+    testhilfen::Feldbild grob;
+    testhilfen::Feldbild fein;
     fein.bild = feldbild(600, 400, 2);
-    for (const plottest::Pass* pass : {&erster, &zweiter, &erster, &zweiter}) {
+    for (const testhilfen::Pass* pass : {&erster, &zweiter, &erster, &zweiter}) {
         grob.male(*pass);
         fein.male(*pass);
     }

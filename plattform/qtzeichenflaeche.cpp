@@ -1,4 +1,4 @@
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -14,9 +14,9 @@
 
 namespace {
 
-using plottest::Aufruf;
-using plottest::Feldbild;
-using plottest::Pass;
+using testhilfen::Aufruf;
+using testhilfen::Feldbild;
+using testhilfen::Pass;
 
 // The rows of column `x` whose pixel has colour `farbe`.
 std::set<int> zeilen(const Feldbild& feld, int x, plot::Farbe farbe)
@@ -31,7 +31,7 @@ std::set<int> zeilen(const Feldbild& feld, int x, plot::Farbe farbe)
 }
 
 // A pass with no line t and no marker: the second sample of position 600 lies outside.
-Pass ohnegerade(plottest::Tabellen t)
+Pass ohnegerade(testhilfen::Tabellen t)
 {
     Pass pass;
     pass.tabellen = t;
@@ -41,7 +41,7 @@ Pass ohnegerade(plottest::Tabellen t)
 
 TEST(Testtabellen, WieDerTabellenbefehlSieFuellt)
 {
-    const plottest::Tabellen t = plottest::quadratisch(1, 1, 1);
+    const testhilfen::Tabellen t = testhilfen::quadratisch(1, 1, 1);
     EXPECT_BITGLEICH(t.f[0], 7.0);
     EXPECT_BITGLEICH(t.f[300], 1.0);
     EXPECT_BITGLEICH(t.f[600], 13.0);
@@ -54,7 +54,7 @@ TEST(Hintergrund, DasGanzeFeldWirdWeiss)
 {
     Feldbild feld;
     feld.bild.fill(0xFFFF0000u);
-    ASSERT_FALSE(feld.male(ohnegerade(plottest::konstant(3.0))).fehler);
+    ASSERT_FALSE(feld.male(ohnegerade(testhilfen::konstant(3.0))).fehler);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 600; ++x) {
             ASSERT_NE(feld.farbe(x, y), 0xFF0000u) << x << ", " << y;
@@ -83,7 +83,7 @@ TEST(GraphVonF, KonstanteWerteAufIhrenZeilen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Feldbild feld;
-        const plot::Passergebnis ergebnis = feld.male(ohnegerade(plottest::konstant(f.wert)));
+        const plot::Passergebnis ergebnis = feld.male(ohnegerade(testhilfen::konstant(f.wert)));
         EXPECT_FALSE(ergebnis.fehler);
         EXPECT_EQ(zeilen(feld, 100, plot::schwarz), f.schwarz);
         EXPECT_EQ(zeilen(feld, 599, plot::schwarz), f.schwarz) << "to the right edge";
@@ -93,7 +93,7 @@ TEST(GraphVonF, KonstanteWerteAufIhrenZeilen)
 TEST(GraphVonF, Parabel)
 {
     Feldbild feld;
-    ASSERT_FALSE(feld.male(ohnegerade(plottest::quadratisch(1, 0, 0))).fehler);
+    ASSERT_FALSE(feld.male(ohnegerade(testhilfen::quadratisch(1, 0, 0))).fehler);
     struct Punkt {
         int probe, zeile;
     };
@@ -117,7 +117,7 @@ TEST(GraphVonF, Parabel)
 
 TEST(Differenzenquotienten, GruenVierBreitUeberDemGraphen)
 {
-    const plottest::Tabellen parabel = plottest::quadratisch(1, 0, 0);
+    const testhilfen::Tabellen parabel = testhilfen::quadratisch(1, 0, 0);
     // At x = 0 the quotient is -0.01 (row 201), at x = 1 it is 1.99 (row 1).
     EXPECT_BITGLEICH(plot::zeile(parabel.abl[300], 200, 100.0), 201.0L);
     EXPECT_BITGLEICH(plot::zeile(parabel.abl[400], 200, 100.0), 1.0L);
@@ -143,7 +143,7 @@ TEST(Differenzenquotienten, GruenVierBreitUeberDemGraphen)
 
 TEST(Differenzenquotienten, JedeStreckeFuerSichVonProbe1Bis600)
 {
-    plottest::Aufzeichner flaeche;
+    testhilfen::Aufzeichner flaeche;
     Pass pass;
     pass.ableitung = true; // tables of zeros: every segment lies on row 200
     const plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, pass.eingaben());
@@ -171,14 +171,14 @@ TEST(Differenzenquotienten, StiftDanachWiederSchwarzUndEinPixel)
 {
     Feldbild feld;
     Pass mit;
-    mit.tabellen = plottest::quadratisch(1, 0, 0);
+    mit.tabellen = testhilfen::quadratisch(1, 0, 0);
     mit.ableitung = true;
     ASSERT_FALSE(feld.male(mit).fehler);
     EXPECT_EQ(feld.flaeche.stiftfarbe(), plot::schwarz);
     EXPECT_EQ(feld.flaeche.stiftbreite(), 1);
 
     // The next pass draws the axes and the graph of f black and one pixel wide.
-    ASSERT_FALSE(feld.male(ohnegerade(plottest::konstant(1.0))).fehler);
+    ASSERT_FALSE(feld.male(ohnegerade(testhilfen::konstant(1.0))).fehler);
     EXPECT_EQ(zeilen(feld, 100, plot::schwarz), (std::set<int>{100, 200}));
     EXPECT_TRUE(zeilen(feld, 100, plot::gruen).empty());
     EXPECT_EQ(feld.farbe(299, 50), plot::weiss);
@@ -195,7 +195,7 @@ TEST(Feldgrenzen, NichtsAusserhalbDesFeldes)
     const QRect feld(20, 20, 600, 400);
     plot::QtZeichenflaeche flaeche;
     Pass pass;
-    pass.tabellen = plottest::quadratisch(1, 0, 0);
+    pass.tabellen = testhilfen::quadratisch(1, 0, 0);
     pass.tabellen.abl.fill(2.0); // the green graph on row 0, 4 pixels wide
     pass.ableitung = true;
     pass.position = 400;
@@ -231,7 +231,7 @@ TEST(RiesigeWerte, SpitzeVerlaesstDasFeldAnDerRichtigenSpalte)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Feldbild feld;
-        Pass pass = ohnegerade(plottest::konstant(0.0));
+        Pass pass = ohnegerade(testhilfen::konstant(0.0));
         pass.tabellen.f[250] = f.spitze;
         pass.tabellen.abl[250] = f.spitze;
         pass.tabellen.abl[251] = -f.spitze;
@@ -284,7 +284,7 @@ TEST(Schrittweite, TextWirdInJedemPassGelesen)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plottest::Aufzeichner flaeche;
+        testhilfen::Aufzeichner flaeche;
         Pass pass;
         pass.schrittweite = f.text;
         pass.trenner = f.trenner;

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/gleitkomma.h"
+#include "zahlen/gleitkomma.h"
 
 namespace zahltext {
 

@@ -10,7 +10,7 @@
 
 #include "gemeinsam/testtabellen.h"
 #include "plattform/zeichenfeld.h"
-#include "plot/qtzeichenflaeche.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
 
@@ -55,7 +55,7 @@ protected:
         return bild;
     }
 
-    plottest::Tabellen t = plottest::quadratisch(1, 0, 0);
+    testhilfen::Tabellen t = testhilfen::quadratisch(1, 0, 0);
     std::u16string tschritt = u"1";
     plattform::Zeichenfeld feld{nullptr};
 };

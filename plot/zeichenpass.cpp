@@ -5,8 +5,8 @@
 #include "plot/stift.h"
 #include "plot/strecken.h"
 #include "plot/zeichenpass.h"
-#include "tables/programmfehler.h"
-#include "tables/zahltext.h"
+#include "zahlen/programmfehler.h"
+#include "zahlen/zahltext.h"
 
 namespace plot {
 

@@ -1,4 +1,4 @@
-#include "tables/zahltext.h"
+#include "zahlen/zahltext.h"
 
 #include <cmath>
 #include <cstdint>
