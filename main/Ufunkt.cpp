@@ -17,6 +17,7 @@
 #include "zahlen/ganzzahltext.h"
 #include "main/texte.h"
 #include "plattform/handler.h"
+#include "plattform/qttext.h"
 #include "plattform/meldungen.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
@@ -154,7 +155,8 @@ void Tffunkt::init(QObject*)
     pbzfeld->setGeometry(20, 20, 600, 400);
     sbpos->setGeometry(20, 500, 600, sbpos->height());
     gbm->setGeometry(20, 550, 600, gbm->height());
-    plattform::doppelpufferung(this, true);
+    // Double buffering needs no step here: Qt paints every widget into its backing store and
+    // shows it in one step, and the plot field draws each pass off screen first.
 }
 
 void Tffunkt::ende(QObject*) { close(); }

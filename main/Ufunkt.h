@@ -94,7 +94,6 @@ private:
     void steuerelementeanlegen();
     void zugaenglichkeitbenennen();
     void ereignisseverbinden();
-    void passfehlermelden(const QString& meldung);
 
     QScrollArea* rollbereich_ = nullptr;
     QWidget* klient_ = nullptr;

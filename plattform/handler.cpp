@@ -1,5 +1,7 @@
 #include "plattform/handler.h"
 
+#include "plattform/qttext.h"
+
 #include <exception>
 #include <new>
 

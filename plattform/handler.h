@@ -3,22 +3,9 @@
 // is shown in the error box, and the program goes on with the next event. No C++ exception
 // ever crosses Qt's event loop.
 
-#include <QString>
-
 #include <functional>
-#include <string_view>
 
 namespace plattform {
-
-inline QString qtext(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline std::u16string_view u16(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 // Runs the handler; returns false when a failure escaped it. Inside a paint event no modal
 // window may open, so there `verzoegert` shows the error box after the event has returned.

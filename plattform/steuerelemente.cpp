@@ -14,10 +14,4 @@ void verbergen(QWidget* steuerelement)
     steuerelement->hide();
 }
 
-void doppelpufferung(QWidget* fenster, bool an)
-{
-    // Qt's backing store already paints off screen unless a widget paints on screen directly.
-    fenster->setAttribute(Qt::WA_PaintOnScreen, !an);
-}
-
 } // namespace plattform

@@ -9,7 +9,4 @@ namespace plattform {
 // has it (Qt would hand it to the next control); the next Tab starts at the first control.
 void verbergen(QWidget* steuerelement);
 
-// Every paint of the window goes through an off-screen image that reaches the screen in one step.
-void doppelpufferung(QWidget* fenster, bool an);
-
 } // namespace plattform

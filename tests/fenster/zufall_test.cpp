@@ -21,7 +21,7 @@
 
 #include "gemeinsam/fenstertest.h"
 #include "zahlen/ganzzahltext.h"
-#include "plattform/handler.h"
+#include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
