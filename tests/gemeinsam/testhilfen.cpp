@@ -20,6 +20,21 @@ std::string hex(long double wert)
     return puffer;
 }
 
+std::u16string mittrenner(std::u16string_view text, char16_t trenner)
+{
+    std::u16string ergebnis(text);
+    if (trenner == u'.') {
+        for (char16_t& z : ergebnis) {
+            if (z == u',') {
+                z = u'.';
+            } else if (z == u'.') {
+                z = u',';
+            }
+        }
+    }
+    return ergebnis;
+}
+
 std::string utf8(std::u16string_view text)
 {
     std::string aus;

@@ -12,6 +12,11 @@ namespace testhilfen {
 
 std::string hex(double wert);
 std::string hex(long double wert);
+// A case written with the comma as decimal separator, for the separator `trenner`: with the
+// point, the comma and the point swap places, so that "1.000" stays the text with the foreign
+// symbol.
+std::u16string mittrenner(std::u16string_view text, char16_t trenner);
+
 // UTF-8 form of a UTF-16 text, for failure output.
 std::string utf8(std::u16string_view text);
 

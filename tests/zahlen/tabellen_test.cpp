@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,11 +51,7 @@ Tabelle gefuellt(double wert)
     return t;
 }
 
-std::u16string mittrenner(std::u16string text, char16_t trenner)
-{
-    std::replace(text.begin(), text.end(), u',', trenner);
-    return text;
-}
+using testhilfen::mittrenner;
 
 TEST(Stellen, WerdenErweitertGebildetUndEinmalGerundet)
 {

@@ -15,22 +15,7 @@ namespace {
 
 using zahltext::textzuzahl;
 
-// The cases are written with the comma as separator; for the point as separator the comma
-// and the point swap places, so that "1.000" stays the text with the foreign symbol.
-std::u16string mittrenner(std::u16string_view text, char16_t trenner)
-{
-    std::u16string ergebnis(text);
-    if (trenner == u'.') {
-        for (char16_t& z : ergebnis) {
-            if (z == u',') {
-                z = u'.';
-            } else if (z == u'.') {
-                z = u',';
-            }
-        }
-    }
-    return ergebnis;
-}
+using testhilfen::mittrenner;
 
 void erwarte(const std::string& name, std::u16string_view text, char16_t trenner, std::optional<long double> soll)
 {
