@@ -14,19 +14,19 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "zahlen/ganzzahltext.h"
 #include "main/texte.h"
 #include "plattform/handler.h"
-#include "plattform/qttext.h"
 #include "plattform/meldungen.h"
+#include "plattform/qttext.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/steuerelemente.h"
 #include "plattform/tastatur.h"
 #include "plattform/zeichenfeld.h"
-#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenbefehl.h"
+#include "zahlen/ganzzahltext.h"
 
 Tffunkt* ffunkt = nullptr;
 

@@ -17,6 +17,7 @@
 #include "main/texte.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/zeichenfeld.h"
+#include "tables/wertetabellen.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "gemeinsam/fenstertest.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/zeichenfeld.h"
+#include "tables/wertetabellen.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "gemeinsam/fenstertest.h"
 #include "plattform/radiogruppe.h"
+#include "tables/wertetabellen.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
+#include "tables/wertetabellen.h"
 
 namespace {
 

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPixmap>
 
 #include <cmath>
 #include <string>
 
 #include "gemeinsam/testtabellen.h"
-#include "plattform/zeichenfeld.h"
 #include "plattform/qtzeichenflaeche.h"
+#include "plattform/zeichenfeld.h"
 #include "plot/zeichenpass.h"
-#include "tables/wertetabellen.h"
 
 namespace {
 

@@ -20,14 +20,15 @@
 #include <sstream>
 
 #include "gemeinsam/fenstertest.h"
-#include "zahlen/ganzzahltext.h"
 #include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
 #include "plot/geradet.h"
-#include "zahlen/steigungstext.h"
 #include "tables/tabellenbefehl.h"
+#include "tables/wertetabellen.h"
+#include "zahlen/ganzzahltext.h"
+#include "zahlen/steigungstext.h"
 #include "zahlen/zahltext.h"
 
 namespace {

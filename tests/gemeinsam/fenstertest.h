@@ -13,7 +13,6 @@
 
 #include "main/Ufunkt.h"
 #include "plattform/meldungen.h"
-#include "tables/wertetabellen.h"
 
 // Readable failure output for Qt's strings (found by GoogleTest through the argument's namespace).
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
