@@ -394,6 +394,29 @@ def dezimaltext(z, groesse):
     return vorzeichen + text
 
 
+def dezimal(q):
+    """The exact decimal text of a fraction whose denominator divides a power of ten."""
+    stellen = 0
+    while (q * 10**stellen).denominator != 1:
+        stellen += 1
+        assert stellen < 40
+    n = abs(q.numerator * 10**stellen // q.denominator)
+    text = str(n).rjust(stellen + 1, "0")
+    if stellen:
+        text = text[:-stellen] + "." + text[-stellen:]
+    return ("-" if q < 0 else "") + text
+
+
+def ausnullstellen(faktor, nullstellen):
+    """Coefficient texts of faktor * (x - r1) * (x - r2) * ...: near its zeros the terms cancel,
+    so that a difference in the rounding of a term shows in the double."""
+    k = [F(faktor)]
+    for r in nullstellen:
+        r = F(r)
+        k = [a - r * b for a, b in zip(k + [F(0)], [F(0)] + k)]
+    return [dezimal(c) for c in k]
+
+
 def koeffizienten(texte):
     k = [naechsterdouble(t) if t != "-0" else NEGNULL for t in texte]
     return k + [NULL] * (5 - len(k))
@@ -425,6 +448,12 @@ def tabellenfaelle():
         ("grad3 ueberlauf negativ am ende", 1, ["-6.7e306", "-1e306", "0", "0"]),
         ("grad2 ueberlauf ab der halben einheit", 0, ["0", "4e291", "1.7976931348623157e308"]),
     ]
+    for faktor, nullstellen in (("1", ["-2.5", "-1.1", "0.7", "2.3"]), ("-3.7", ["-1.9", "-0.35", "1.05", "2.85"]),
+                                 ("0.6", ["-2.95", "-0.2", "0.45", "1.6"]), ("1", ["-1.5", "1.5", "2.1"]),
+                                 ("-2.25", ["-2.7", "0.15", "1.95"]), ("1", ["-0.5", "0.5"])):
+        texte = ausnullstellen(faktor, nullstellen)
+        benannt.append(("grad%d nullstellen %s" % (len(nullstellen), " ".join(nullstellen)), len(nullstellen) - 2,
+                        texte))
     faelle = [(name, art, texte, koeffizienten(texte)) for name, art, texte in benannt]
     z = Zufall(0x41626C6569747567)  # fixed seed
     groessen = [0, 0, 0, 1, 2, 3, 6, -3, -6, 12, 40, 150]
