@@ -166,13 +166,21 @@ TEST(Referenz, Steigungsschritt)
     }
 }
 
+void textwievorbild(std::uint64_t bits, const char16_t* komma, const char16_t* punkt)
+{
+    const double s = alsdouble(bits);
+    SCOPED_TRACE(testhilfen::hex(s));
+    EXPECT_EQ(testhilfen::utf8(steigungstext::zahlzutext(s, u',')), testhilfen::utf8(komma));
+    EXPECT_EQ(testhilfen::utf8(steigungstext::zahlzutext(s, u'.')), testhilfen::utf8(punkt));
+}
+
 TEST(Referenz, Steigungstexte)
 {
     for (const auto& fall : referenzwerte::steigungen) {
-        const double s = alsdouble(fall.s);
-        SCOPED_TRACE(testhilfen::hex(s));
-        EXPECT_EQ(testhilfen::utf8(steigungstext::zahlzutext(s, u',')), testhilfen::utf8(fall.textkomma));
-        EXPECT_EQ(testhilfen::utf8(steigungstext::zahlzutext(s, u'.')), testhilfen::utf8(fall.textpunkt));
+        textwievorbild(fall.s, fall.textkomma, fall.textpunkt);
+    }
+    for (const auto& fall : referenzwerte::texte) {
+        textwievorbild(fall.wert, fall.textkomma, fall.textpunkt);
     }
 }
 

@@ -51,6 +51,16 @@ class Ueberlauf(Exception):
     pass
 
 
+def zehnerexponent(a):
+    """e with 10**(e-1) <= a < 10**e, for a > 0."""
+    e = (exponent2(a) * 30103) // 100000 + 1
+    while F(10) ** e <= a:
+        e += 1
+    while F(10) ** (e - 1) > a:
+        e -= 1
+    return e
+
+
 def halbgerade(q):
     """The whole number nearest q, an exact half to the even neighbour."""
     u = q.numerator // q.denominator  # floor
@@ -80,12 +90,20 @@ def runden(v, stellen, emin, emax):
     neg = v < 0
     a = -v if neg else v
     u = max(exponent2(a), emin) - (stellen - 1)
-    n = halbgerade(a / F(2) ** u)
+    # n = a / 2**u rounded to nearest, ties to even, in integers.
+    zaehler, nenner = a.numerator, a.denominator
+    if u >= 0:
+        nenner <<= u
+    else:
+        zaehler <<= -u
+    n, rest = divmod(zaehler, nenner)
+    if 2 * rest > nenner or (2 * rest == nenner and n % 2 != 0):
+        n += 1
     if n == 0:
         return nullmit(neg)
-    r = F(n) * F(2) ** u
-    if r >= F(2) ** (emax + 1):
+    if n.bit_length() + u > emax + 1:
         raise Ueberlauf()
+    r = F(n << u) if u >= 0 else F(n, 1 << -u)
     return -r if neg else r
 
 
@@ -263,11 +281,7 @@ def steigungstext(v, trenner):
     if istnull(v):
         return "0"
     a = abs(v)
-    e = 0  # 10**(e-1) <= a < 10**e
-    while F(10) ** e <= a:
-        e += 1
-    while F(10) ** (e - 1) > a:
-        e -= 1
+    e = zehnerexponent(a)
     skaliert = a * F(10) ** (18 - e)
     assert skaliert.denominator == 1 or (skaliert - skaliert.numerator // skaliert.denominator) != F(1, 2), \
         "a tie at the 18th digit, where the rule leaves the direction open"
@@ -293,6 +307,33 @@ def steigungstext(v, trenner):
             text += trenner + ziffern[1:]
         text += "E" + ("-" if e - 1 < 0 else "") + str(abs(e - 1))
     return ("-" if v < 0 else "") + text
+
+
+def zweistufig(v):
+    """Whether the 18-digit step decides the text: rounding |v| straight to 15 significant
+    digits (half up) would give other digits."""
+    a = abs(wert(v))
+    e = zehnerexponent(a)
+    direkt = (a * F(10) ** (15 - e) + F(1, 2)).__floor__()
+    stufe = halbgerade(a * F(10) ** (18 - e))
+    ueber = stufe // 1000 + (1 if (stufe // 100) % 10 >= 5 else 0)
+    return direkt != ueber
+
+
+def textfaelle(z):
+    """Doubles whose slope text the 18-digit step decides, over fixed and scientific notation."""
+    werte = []
+    exponenten = [-9, -5, -4, -3, -1, 0, 0, 1, 1, 2, 3, 6, 12, 14, 15, 16, 22, 100, -100, 300, -300]
+    while len(werte) < 80:
+        e = z.wahl(exponenten)
+        start = r53(F(z.zwischen(10**15, 10**16 - 1), 10**16) * F(10) ** e)
+        ulp = F(2) ** (exponent2(start) - 52)
+        for schritt in range(200):
+            v = r53(start + schritt * ulp)
+            if zweistufig(v):
+                werte.append(-v if z.bis(2) else v)
+                break
+    return werte
 
 
 # --------------------------------------------------------------------------------------------
@@ -660,6 +701,19 @@ def erzeugen():
             int(wert(s["markerzeile"])), "true" if gerade else "false",
             bits(s["links"]) if gerade else 0, bits(s["rechts"]) if gerade else 0,
             int(wert(s["zeilelinks"])) if gerade else 0, int(wert(s["zeilerechts"])) if gerade else 0))
+    w("};")
+    w("")
+    w("struct Textfall {")
+    w("    std::uint64_t wert;")
+    w("    const char16_t* textkomma;")
+    w("    const char16_t* textpunkt;")
+    w("};")
+    w("")
+    w("// Values whose text the 18-digit step decides: rounded straight to 15 digits they would read")
+    w("// otherwise.")
+    w("inline constexpr Textfall texte[] = {")
+    for v in textfaelle(z):
+        w("    {0x%016xu, u%s, u%s}," % (bits(v), cstring(steigungstext(v, ",")), cstring(steigungstext(v, "."))))
     w("};")
     w("")
     w("} // namespace referenzwerte")
