@@ -563,6 +563,33 @@ def steigungsfaelle(tabellen, z):
             t = z.wahl(brutto)
         if tauglich(steigung(tabellen[tabelle][4][1], p, naechsterdouble(t))):
             faelle.append((tabelle, p, t))
+
+    # Steps where another order of the same operations would give another double: the slope
+    # scaled before the division, or an end value of line t divided before the product.
+    def anders(f, p, t):
+        w = steigung(f, p, t)
+        if not tauglich(w):
+            return False
+        c1 = r53(spalte(p))
+        skaliertzuerst = r53(edurch(emal(eminus(f[w["l"]], f[p]), SKALA), eminus(w["c2"], c1)))
+        if skaliertzuerst != w["s"]:
+            return True
+        if "links" not in w:
+            return False
+        d = r53(eminus(f[w["l"]], f[p]))
+        n = F(w["l"] - p)
+        links = r53(eminus(f[p], emal(F(p), edurch(d, n))))
+        rechts = r53(eplus(f[p], emal(F(LETZTER - p), edurch(d, n))))
+        return links != w["links"] or rechts != w["rechts"]
+
+    gesucht = 0
+    while gesucht < 40:
+        tabelle = z.wahl(brauchbar)
+        p = z.zwischen(0, LETZTER)
+        t = z.wahl(brutto)
+        if anders(tabellen[tabelle][4][1], p, naechsterdouble(t)):
+            faelle.append((tabelle, p, t))
+            gesucht += 1
     return faelle
 
 
