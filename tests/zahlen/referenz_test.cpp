@@ -148,9 +148,12 @@ TEST(Referenz, Steigungsschritt)
         const plot::Steigung st = plot::steigungberechnen(f, fall.p, t, schritt, skala, m);
 
         EXPECT_BITGLEICH(static_cast<double>(st.c2), alsdouble(fall.c2));
-        ASSERT_TRUE(st.l.has_value());
-        ASSERT_EQ(*st.l, fall.l);
-        ASSERT_FALSE(st.fehler.has_value()) << testhilfen::utf8(*st.fehler);
+        // The values after a wrong second sample or a failure say nothing more.
+        if (!st.l || *st.l != fall.l || st.fehler) {
+            ADD_FAILURE() << "second sample " << (st.l ? std::to_string(*st.l) : "none") << ", not " << fall.l
+                          << (st.fehler ? ", failure " + testhilfen::utf8(*st.fehler) : "");
+            continue;
+        }
         EXPECT_BITGLEICH(static_cast<double>(st.s), alsdouble(fall.s));
         EXPECT_EQ(pixel(st.markerzeile), fall.markerzeile);
         if (!fall.gerade) {
