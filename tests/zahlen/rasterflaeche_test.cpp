@@ -97,7 +97,7 @@ Pixelmenge imfeld(const Pixelmenge& m, int w, int h)
 long long abgerundet(long long z, long long n) { return z >= 0 ? z / n : -((-z + n - 1) / n); }
 
 // Width 1, the rule written out directly: k = 0 .. n-1 steps along the longer axis, across it
-// the exact position a + k * d / n rounded, a half upwards.
+// the whole part of the exact position a + k * d / n.
 Pixelmenge duennmodell(Pixel a, Pixel b)
 {
     const long long dx = b.first - a.first;
@@ -107,8 +107,7 @@ Pixelmenge duennmodell(Pixel a, Pixel b)
     Pixelmenge m;
     for (long long k = 0; k < n; ++k) {
         const long long entlang = (waagerecht ? a.first : a.second) + k * ((waagerecht ? dx : dy) / n);
-        const long long quer =
-            abgerundet(2 * ((waagerecht ? a.second : a.first) * n + k * (waagerecht ? dy : dx)) + n, 2 * n);
+        const long long quer = abgerundet((waagerecht ? a.second : a.first) * n + k * (waagerecht ? dy : dx), n);
         m.insert(waagerecht ? Pixel(int(entlang), int(quer)) : Pixel(int(quer), int(entlang)));
     }
     return m;
@@ -160,16 +159,17 @@ TEST(Rasterflaeche, DuenneLinienVonHandAusgerechnet)
         {"left up", {4, 4}, {1, 1}, {{4, 4}, {3, 3}, {2, 2}}},
         {"right up", {4, 4}, {7, 1}, {{4, 4}, {5, 3}, {6, 2}}},
         {"left down", {4, 4}, {1, 7}, {{4, 4}, {3, 5}, {2, 6}}},
-        // 4 + 1/3 and 4 + 2/3 across.
-        {"flat", {4, 4}, {7, 5}, {{4, 4}, {5, 4}, {6, 5}}},
-        {"flat back", {7, 5}, {4, 4}, {{7, 5}, {6, 5}, {5, 4}}},
-        {"steep", {4, 4}, {5, 7}, {{4, 4}, {4, 5}, {5, 6}}},
-        {"steep back", {5, 7}, {4, 4}, {{5, 7}, {5, 6}, {4, 5}}},
-        // A half across goes to the larger coordinate, whichever way the line runs.
-        {"half down", {0, 0}, {2, 1}, {{0, 0}, {1, 1}}},
-        {"half back up", {2, 1}, {0, 0}, {{2, 1}, {1, 1}}},
-        {"half right", {3, 0}, {4, 2}, {{3, 0}, {4, 1}}},
-        {"half back left", {4, 2}, {3, 0}, {{4, 2}, {4, 1}}},
+        // 4 + 1/3 and 4 + 2/3 across: both in pixel 4.
+        {"flat", {4, 4}, {7, 5}, {{4, 4}, {5, 4}, {6, 4}}},
+        {"flat back", {7, 5}, {4, 4}, {{7, 5}, {6, 4}, {5, 4}}},
+        {"steep", {4, 4}, {5, 7}, {{4, 4}, {4, 5}, {4, 6}}},
+        {"steep back", {5, 7}, {4, 4}, {{5, 7}, {4, 6}, {4, 5}}},
+        {"half across", {0, 0}, {2, 1}, {{0, 0}, {1, 0}}},
+        {"half across back", {2, 1}, {0, 0}, {{2, 1}, {1, 0}}},
+        {"half across, steep", {3, 0}, {4, 2}, {{3, 0}, {3, 1}}},
+        // Through the corner between rows 0 and 1 at x = 2: the lower pixel, either way round.
+        {"on a pixel border", {0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"on a pixel border back", {4, 2}, {0, 0}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
         {"one step", {5, 5}, {6, 5}, {{5, 5}}},
         {"no length", {5, 5}, {5, 5}, {}},
     };
@@ -438,10 +438,13 @@ TEST(Rasterflaeche, StreckenMitGebrochenenEnden)
         {"right", 1, -2.5, 1.0, 4.5, 1.0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {"left", 1, 4.5, 1.0, -2.5, 1.0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {"up, ending on a whole row", 1, 2.0, 4.75, 2.0, 1.0, {{2, 4}, {2, 3}, {2, 2}}},
-        // Across: 1.25 + (x + 0.5) / 4 -> 1.375, 1.625, ..., 2.375, 2.625, ..., 3.125.
-        {"flat", 1, -0.5, 1.25, 7.5, 3.25, {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 3}}},
+        // Across: 1.25 + (x + 0.5) / 4 -> 1.375, 1.625, 1.875, 2.125, ..., 2.875, 3.125.
+        {"flat", 1, -0.5, 1.25, 7.5, 3.25, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 3}}},
         // Whole numbers as doubles: the integer rule.
-        {"whole numbers", 1, 0.0, 0.0, 2.0, 1.0, {{0, 0}, {1, 1}}},
+        {"whole numbers", 1, 0.0, 0.0, 2.0, 1.0, {{0, 0}, {1, 0}}},
+        // One double short of the border at 3: rounded to 1/256 it would be on it, but it stays
+        // in column 2 all the way down.
+        {"just left of a pixel border", 1, 2.9999999999999996, -1.0, 3.0, 4.0, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}},
         // Width 2 on the row boundary 3: rows 2 and 3; the caps reach only 0.87 along at
         // these rows, short of the next centres (1 away).
         {"wide", 2, 0.5, 3.0, 3.5, 3.0, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}},
