@@ -2,11 +2,15 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plattform/anwendung.h"
 
@@ -37,45 +41,88 @@ bool wortformat(QImage::Format format)
 
 } // namespace
 
-// The letters in the window font, drawn with the painter on the pass's image.
+// The letters in the window font. A label's cells, filled with the brush colour and lettered
+// by QPainter, are drawn once on an image of their own at the pass's ratio and kept.
 class QtZeichenflaeche::Fensterschrift final : public Schrift {
 public:
-    Fensterschrift(QtZeichenflaeche& flaeche, const QFont& schrift) : flaeche_(flaeche), masse_(schrift) {}
+    Fensterschrift(QtZeichenflaeche& flaeche, const QFont& schrift)
+        : flaeche_(flaeche), schrift_(schrift), masse_(schrift)
+    {
+    }
 
-    // For the pass: the metrics of the painter's device.
-    void passbeginnen(const QFontMetrics& masse) { masse_ = masse; }
+    // For the pass: the metrics on the pass's image; kept cells stay good while they agree.
+    void passbeginnen(const QImage& bild)
+    {
+        const QFontMetrics masse(schrift_, &bild);
+        if (masse.height() != masse_.height() || masse.ascent() != masse_.ascent() ||
+            bild.logicalDpiX() != dpix_ || bild.logicalDpiY() != dpiy_) {
+            masse_ = masse;
+            dpix_ = bild.logicalDpiX();
+            dpiy_ = bild.logicalDpiY();
+            breiten_.clear();
+            zellen_.clear();
+        }
+    }
 
-    int textbreite(std::u16string_view text) const override { return masse_.horizontalAdvance(zutext(text)); }
+    int textbreite(std::u16string_view text) const override
+    {
+        for (const auto& [t, b] : breiten_) {
+            if (t == text) {
+                return b;
+            }
+        }
+        const int breite = masse_.horizontalAdvance(zutext(text));
+        if (breiten_.size() >= behalten) {
+            breiten_.clear();
+        }
+        breiten_.emplace_back(std::u16string(text), breite);
+        return breite;
+    }
     int zeilenhoehe() const override { return masse_.height(); }
 
     void zeichne(int x, int y, std::u16string_view text) override
     {
-        QPainter& maler = flaeche_.maler_;
-        if (!maler.isActive()) {
+        QtZeichenflaeche& f = flaeche_;
+        if (!f.bild_) {
             return;
         }
-        const QString zeichen = zutext(text);
-        const QPoint grundlinie(x, y + masse_.ascent());
-        if (flaeche_.direkt_) {
-            // The raster has filled the cells in the image itself.
-            maler.drawText(grundlinie, zeichen);
+        const int r = f.verhaeltnis_;
+        const QImage& zelle = zellenbild(text, r, f.raster_->pinselfarbe());
+        // The cells in field coordinates, held to the field, then in the image's pixels.
+        const QRect zellen(x, y, textbreite(text), zeilenhoehe());
+        const QRect sichtbar = zellen & QRect(0, 0, f.raster_->breite(), f.raster_->hoehe());
+        if (sichtbar.isEmpty()) {
             return;
         }
-        const QRect zellen(x, y, masse_.horizontalAdvance(zeichen), masse_.height());
-        maler.fillRect(zellen, farbe(flaeche_.raster_->pinselfarbe()));
-        if (flaeche_.verhaeltnis_ > 1) {
-            // The finer letters reach a little further than the coarse ones (a descender by half
-            // a pixel); held to the cells, the text covers the same pixels at every ratio.
-            maler.save();
-            maler.setClipRect(zellen, Qt::IntersectClip);
-            maler.drawText(grundlinie, zeichen);
-            maler.restore();
-        } else {
-            maler.drawText(grundlinie, zeichen);
+        if (f.direkt_) {
+            // At ratio 1 the raster's pixels are the image's.
+            for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
+                const auto* quelle = reinterpret_cast<const std::uint32_t*>(zelle.constScanLine(zy - y));
+                std::uint32_t* ziel = f.raster_->bildpunkte() + static_cast<std::ptrdiff_t>(zy) * f.zeilenabstand_;
+                std::copy(quelle + (sichtbar.left() - x), quelle + (sichtbar.right() + 1 - x),
+                          ziel + sichtbar.left());
+            }
+            return;
+        }
+        QImage& bild = *f.bild_;
+        const QRect geraet =
+            QRect((f.feld_.topLeft() + sichtbar.topLeft()) * r, sichtbar.size() * r) & bild.rect();
+        const QPoint ursprung = (f.feld_.topLeft() + QPoint(x, y)) * r;
+        const bool woerter = wortformat(bild.format());
+        for (int gy = geraet.top(); gy <= geraet.bottom(); ++gy) {
+            const auto* quelle = reinterpret_cast<const QRgb*>(zelle.constScanLine(gy - ursprung.y()));
+            if (woerter) {
+                auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(gy));
+                std::copy(quelle + (geraet.left() - ursprung.x()), quelle + (geraet.right() + 1 - ursprung.x()),
+                          ziel + geraet.left());
+            } else {
+                for (int gx = geraet.left(); gx <= geraet.right(); ++gx) {
+                    bild.setPixel(gx, gy, quelle[gx - ursprung.x()]);
+                }
+            }
         }
         // The image holds the cells now; what the raster draws over them later replaces them.
-        Rasterflaeche& raster = *flaeche_.raster_;
-        const QRect sichtbar = zellen & QRect(0, 0, raster.breite(), raster.hoehe());
+        Rasterflaeche& raster = *f.raster_;
         for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
             std::uint32_t* zeile = raster.bildpunkte() + static_cast<std::ptrdiff_t>(zy) * raster.breite();
             std::fill(zeile + sichtbar.left(), zeile + sichtbar.right() + 1, schriftmarke);
@@ -83,29 +130,64 @@ public:
     }
 
 private:
+    static constexpr std::size_t behalten = 16;
+
     static QString zutext(std::u16string_view text)
     {
         return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     }
+
+    // The cells of `text` at ratio r: the brush colour, the letters in black, held to the cells.
+    const QImage& zellenbild(std::u16string_view text, int r, Farbe pinsel)
+    {
+        for (const Zelle& z : zellen_) {
+            if (z.verhaeltnis == r && z.pinsel == pinsel && z.text == text) {
+                return z.bild;
+            }
+        }
+        if (zellen_.size() >= behalten) {
+            zellen_.clear();
+        }
+        QImage bild(std::max(textbreite(text), 1) * r, std::max(zeilenhoehe(), 1) * r, bildformat);
+        bild.setDevicePixelRatio(r);
+        bild.fill(farbe(pinsel));
+        {
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing, false);
+            maler.setRenderHint(QPainter::TextAntialiasing, false);
+            maler.setFont(schrift_);
+            maler.setPen(farbe(schwarz));
+            maler.drawText(QPoint(0, masse_.ascent()), zutext(text));
+        }
+        zellen_.push_back({std::u16string(text), r, pinsel, std::move(bild)});
+        return zellen_.back().bild;
+    }
+
+    struct Zelle {
+        std::u16string text;
+        int verhaeltnis;
+        Farbe pinsel;
+        QImage bild;
+    };
+
     QtZeichenflaeche& flaeche_;
+    QFont schrift_;
     QFontMetrics masse_;
+    int dpix_ = 0;
+    int dpiy_ = 0;
+    mutable std::vector<std::pair<std::u16string, int>> breiten_;
+    std::vector<Zelle> zellen_;
 };
 
 QtZeichenflaeche::QtZeichenflaeche() : raster_(std::make_unique<Rasterflaeche>(0, 0))
 {
     // The labels are drawn in plain pixels, like every other stroke of the field.
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
-    schrift_ = std::make_unique<Fensterschrift>(*this, schrift);
-    schriftart_ = schrift;
+    schriftart_ = plattform::fensterschrift();
+    schriftart_.setStyleStrategy(QFont::NoAntialias);
+    schrift_ = std::make_unique<Fensterschrift>(*this, schriftart_);
 }
 
-QtZeichenflaeche::~QtZeichenflaeche()
-{
-    if (maler_.isActive()) {
-        maler_.end();
-    }
-}
+QtZeichenflaeche::~QtZeichenflaeche() = default;
 
 void QtZeichenflaeche::rasterbereiten(QSize groesse)
 {
@@ -135,28 +217,19 @@ void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
     rasterbereiten(feld_.isEmpty() ? QSize(0, 0) : feld_.size());
     raster_->passbeginnen();
     raster_->setzeschrift(schrift_.get());
-    if (!maler_.begin(&bild)) {
+    if (bild.isNull()) {
         return;
     }
     bild_ = &bild;
+    schrift_->passbeginnen(bild);
     const QRect geraetefeld(feld_.topLeft() * verhaeltnis_, feld_.size() * verhaeltnis_);
-    maler_.setRenderHint(QPainter::Antialiasing, false);
-    maler_.setRenderHint(QPainter::TextAntialiasing, false);
-    if (geraetefeld != bild.rect()) {
-        // In logical pixels; the painter scales both by the image's ratio.
-        maler_.translate(feld_.topLeft());
-        maler_.setClipRect(QRect(QPoint(0, 0), feld_.size()));
-    }
-    maler_.setFont(schriftart_);
-    maler_.setPen(farbe(schwarz));
-    schrift_->passbeginnen(maler_.fontMetrics());
-
     direkt_ =
         verhaeltnis_ == 1 && wortformat(bild.format()) && bild.rect().contains(geraetefeld) && !feld_.isEmpty();
     if (direkt_) {
         const qsizetype zeile = bild.bytesPerLine();
         auto* anfang = reinterpret_cast<std::uint32_t*>(bild.bits() + feld_.y() * zeile) + feld_.x();
-        raster_->zeichneauf(anfang, static_cast<std::ptrdiff_t>(zeile / 4));
+        zeilenabstand_ = static_cast<std::ptrdiff_t>(zeile / 4);
+        raster_->zeichneauf(anfang, zeilenabstand_);
     } else {
         raster_->zeichneauf(nullptr, 0);
         std::fill_n(raster_->bildpunkte(),
@@ -167,9 +240,6 @@ void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
 
 void QtZeichenflaeche::beende()
 {
-    if (maler_.isActive()) {
-        maler_.end();
-    }
     if (bild_ && !direkt_) {
         uebertragen();
     }
@@ -215,7 +285,7 @@ void QtZeichenflaeche::uebertragen()
     }
 }
 
-bool QtZeichenflaeche::aktiv() const { return maler_.isActive(); }
+bool QtZeichenflaeche::aktiv() const { return bild_ != nullptr; }
 
 int QtZeichenflaeche::breite() const { return feld_.width(); }
 int QtZeichenflaeche::hoehe() const { return feld_.height(); }

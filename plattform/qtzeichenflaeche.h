@@ -20,12 +20,16 @@
 // touched are copied to the image as blocks when it ends (so too for other image formats).
 // Only the letters are drawn at the image's resolution, held to their cells, which are whole
 // blocks; a later line over a cell replaces the blocks it covers.
+//
+// A label's cells are drawn by QPainter once, on a small image of their own, and kept for the
+// next passes (the plot draws the same four labels in every pass); a pass itself then needs no
+// painter at all.
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 
+#include <cstddef>
 #include <memory>
 
 #include "plot/rasterflaeche.h"
@@ -82,10 +86,10 @@ private:
 
     QImage* bild_ = nullptr;
     QRect feld_;
-    QPainter maler_;
     int verhaeltnis_ = 1;
-    // Whether the raster draws straight into the image's pixels.
+    // Whether the raster draws straight into the image's pixels, rows this many words apart.
     bool direkt_ = false;
+    std::ptrdiff_t zeilenabstand_ = 0;
     std::unique_ptr<Rasterflaeche> raster_;
     std::unique_ptr<Fensterschrift> schrift_;
     QFont schriftart_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace plot {
 
@@ -188,9 +189,23 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
 {
     const int o = std::max(oben, 0);
     const int u = std::min(unten, hoehe_);
+    const int l = std::max(links, 0);
+    const int r = std::min(rechts, breite_);
+    if (o >= u || l >= r) {
+        return;
+    }
+    // The background of every pass: one row filled, the others copied from it, which the C
+    // library does in the widest steps the machine has.
     const std::uint32_t wert = wort(pinselfarbe_);
-    for (int y = o; y < u; ++y) {
-        spanne(y, links, ganz64{rechts} - 1, wert);
+    const std::size_t anzahl = static_cast<std::size_t>(r - l);
+    std::uint32_t* erste = zeile(o) + l;
+    if ((wert & 0xFFu) * 0x01010101u == wert) {
+        std::memset(erste, static_cast<int>(wert & 0xFFu), anzahl * sizeof wert);
+    } else {
+        std::fill_n(erste, anzahl, wert);
+    }
+    for (int y = o + 1; y < u; ++y) {
+        std::memcpy(zeile(y) + l, erste, anzahl * sizeof wert);
     }
 }
 
