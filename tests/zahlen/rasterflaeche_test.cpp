@@ -113,18 +113,20 @@ Pixelmenge duennmodell(Pixel a, Pixel b)
     return m;
 }
 
-// Wider: every pixel whose centre lies within breite/2 of the segment, in doubled coordinates
-// (centre 2x+1, ends 2a) so that all of it is whole numbers.
-Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
+// Wider: every pixel whose centre lies within breite/2 of the segment, in 1/256 pixel (centre
+// 256 x + 128) so that all of it is whole numbers; the ends must be multiples of 1/256 and
+// near the field.
+Pixelmenge breitmodell(int w, int h, int breite, double x1, double y1, double x2, double y2)
 {
-    const long long ax = 2 * a.first, ay = 2 * a.second, bx = 2 * b.first, by = 2 * b.second;
+    const auto fest = [](double v) { return static_cast<long long>(v * 256.0); };
+    const long long ax = fest(x1), ay = fest(y1), bx = fest(x2), by = fest(y2);
     const long long dx = bx - ax, dy = by - ay;
     const long long dd = dx * dx + dy * dy;
-    const long long r2 = static_cast<long long>(breite) * breite;
+    const long long r2 = static_cast<long long>(breite) * breite * 128 * 128;
     Pixelmenge m;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const long long px = 2 * x + 1, py = 2 * y + 1;
+            const long long px = 256 * x + 128, py = 256 * y + 128;
             const long long punkt = (px - ax) * dx + (py - ay) * dy;
             bool drin;
             if (dd == 0 || punkt <= 0) {
@@ -141,6 +143,10 @@ Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
         }
     }
     return m;
+}
+Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
+{
+    return breitmodell(w, h, breite, a.first, a.second, b.first, b.second);
 }
 
 TEST(Rasterflaeche, DuenneLinienVonHandAusgerechnet)
@@ -455,6 +461,22 @@ TEST(Rasterflaeche, StreckenMitGebrochenenEnden)
         feld.flaeche.setzestiftbreite(f.breite);
         feld.flaeche.streckezeichnen(f.x1, f.y1, f.x2, f.y2);
         EXPECT_EQ(zeigen(feld.bemalt()), zeigen(f.pixel));
+    }
+    // Wider strokes between ends on the 1/256 grid, in many directions and lengths: the model.
+    const double enden[] = {-3.25, 0.5, 2.0, 3.625, 5.125, 7.875, 9.5, 14.0, 17.3125, 22.75};
+    for (const int breite : {2, 3, 4}) {
+        for (std::size_t i = 0; i + 3 < std::size(enden); ++i) {
+            for (std::size_t j = 0; j < std::size(enden); j += 3) {
+                const double x1 = enden[i], y1 = enden[(i + 5) % std::size(enden)];
+                const double x2 = enden[j], y2 = enden[(j + i + 1) % std::size(enden)];
+                SCOPED_TRACE(testing::Message()
+                             << "width " << breite << ": " << x1 << ", " << y1 << " to " << x2 << ", " << y2);
+                Feld feld(20, 20);
+                feld.flaeche.setzestiftbreite(breite);
+                feld.flaeche.streckezeichnen(x1, y1, x2, y2);
+                EXPECT_EQ(zeigen(feld.bemalt()), zeigen(breitmodell(20, 20, breite, x1, y1, x2, y2)));
+            }
+        }
     }
 }
 
