@@ -34,6 +34,11 @@ ganz64 aufrunden(ganz64 z, ganz64 n) { return -abrunden(-z, n); }
 // corrections make the result exact.
 nat64 wurzel(nat128 v)
 {
+    // Below 2^50 the correctly rounded square root of the exact double never reaches the next
+    // whole number, so its whole part is the answer.
+    if (v < (nat128{1} << 50)) {
+        return static_cast<nat64>(std::sqrt(static_cast<double>(static_cast<nat64>(v))));
+    }
     nat64 k = static_cast<nat64>(std::sqrt(static_cast<double>(v)));
     while (k > 0 && nat128{k} * k > v) {
         --k;

@@ -10,7 +10,7 @@
 // the top-left corner of that pixel, whose centre is (x + 1/2, y + 1/2).
 //
 // - Fill: the pixels left <= x < right, top <= y < bottom.
-// - Line of width 1: one pixel for every step along the longer axis (x when both are equal),
+// - Line of width 1 (or less): one pixel for every step along the longer axis (x when both are equal),
 //   the start pixel covered and the end pixel not. The steps are the whole coordinates m along
 //   that axis from the start (included) towards the end (excluded); at each the pixel across is
 //   the one right of or below the line's exact point at m (the whole part of its coordinate, so
