@@ -3,8 +3,10 @@
 // draws the plot's lines, fills and the marker through this code, so they show the same pixels.
 // Only the letters of a label come from the platform's own text rendering (Schrift).
 //
-// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic,
-// so the same coordinates give the same pixels on every platform and compiler.
+// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic;
+// only the two steps that take ends which are not whole pixels (cutting, rounding to 1/256) use
+// doubles, each operation exactly rounded and in a fixed order. So the same coordinates give the
+// same pixels on every platform and compiler.
 //
 // Coordinates: a whole-number point (x, y) names the pixel x, y; as a place in the plane it is
 // the top-left corner of that pixel, whose centre is (x + 1/2, y + 1/2).
@@ -21,9 +23,10 @@
 //   segment of no length). Widths above 4096 are drawn 4096 wide.
 // - Ends that are not whole pixels are first rounded to 1/256 pixel (to nearest, halves to
 //   even), but held strictly between the whole pixels they lie between (at least 1/256 from
-//   either), so that each end keeps its pixel in both directions. A segment reaching beyond +-2^20 is first cut to
-//   that square; the cut ends are such ends too. Both lie far outside any field, so they only bend a line by a
-//   fraction of a pixel far away from it.
+//   either), so that each end keeps its pixel in both directions. A segment reaching beyond
+//   +-2^20 pixels is first cut to that square, and its cut ends are such ends too; they lie so
+//   far from any field that they bend the visible part by far less than a pixel. A segment with
+//   an end that is not finite draws nothing.
 // - Ellipse: the box's corners are ordered and held within +-2^30; the ellipse is inscribed in
 //   the box with its right and bottom edges left out, that is in the pixels left <= x < right,
 //   top <= y < bottom. A pixel is inside when its centre lies inside or on the ellipse. An
@@ -35,6 +38,11 @@
 //   6 pixels wide and the line 13 pixels high. The current position moves to the end of the
 //   text.
 // Everything is clipped to the field (columns 0..W-1, rows 0..H-1).
+//
+// Where Qt's own rasterizer would draw otherwise, these rules decide: the edge pixels of wide
+// strokes and their round ends, a pen wider than 1 on the ellipse (Qt strokes across the
+// outline, partly outside the box), an ellipse box less than two pixels wide or high (drawn
+// here), and a wide segment of no length (a disc here).
 
 #include <cstddef>
 #include <cstdint>
