@@ -104,6 +104,9 @@ public:
     };
 
 private:
+    // The surface's own pixels are made (white) when first needed, so that a surface that only
+    // ever draws into the caller's memory holds no raster of its own.
+    void eigenebereiten() const;
     std::uint32_t* zeile(int y) { return punkte_ + y * zeilenabstand_; }
     void spanne(int y, std::int64_t links, std::int64_t rechts, std::uint32_t wert);
     void strecke(Festpunkt a, Festpunkt b);
@@ -112,9 +115,9 @@ private:
 
     int breite_;
     int hoehe_;
-    std::vector<std::uint32_t> eigene_;
-    std::uint32_t* punkte_;
-    std::ptrdiff_t zeilenabstand_;
+    mutable std::vector<std::uint32_t> eigene_;
+    mutable std::uint32_t* punkte_ = nullptr;
+    mutable std::ptrdiff_t zeilenabstand_ = 0;
     Schrift* schrift_ = nullptr;
     Farbe stiftfarbe_ = schwarz;
     int stiftbreite_ = 1;
