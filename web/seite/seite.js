@@ -156,9 +156,8 @@
             }
             return;
         }
-        if (!sperre.hidden) {
-            // one closed, the next follows at once
-        } else {
+        if (sperre.hidden) {
+            // The window's focus comes back when the last message is closed; a drag ends.
             fokusvormeldung = steuerelementmitfokus();
             ziehenbeenden();
         }
