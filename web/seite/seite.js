@@ -653,7 +653,11 @@
     trennersetzen();
     koeffanpassen();
     rollleistezeigen();
-    radios[0].focus({ preventScroll: true });
+    // Until the core is loaded the window takes no input.
+    const menue = $('menue');
+    const fenster = $('fenster');
+    menue.inert = true;
+    fenster.inert = true;
 
     // ---- Start: the core and the font, then the first paint ----
 
@@ -719,6 +723,9 @@
         kern._ab_setzetrenner(trenner.charCodeAt(0));
         leinwand.font = '11px "Ableitung Sans", "Liberation Sans", sans-serif';
         leinwand.textBaseline = 'alphabetic';
+        menue.inert = false;
+        fenster.inert = false;
+        radios[0].focus({ preventScroll: true }); // the selected entry of the kind choice
         fzeichnen(); // the window is first shown: the first pass, from tables of zeros
         bereitmelden();
     });
