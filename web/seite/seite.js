@@ -186,7 +186,7 @@
     // ---- Visibility and focus ----
 
     function istsichtbar(element) {
-        return element.getClientRects().length > 0;
+        return element.checkVisibility({ visibilityProperty: true });
     }
 
     const steuerelemente = new Set([...radios, ...koeffizienten, etdx, cbabl, sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5]);
@@ -549,9 +549,6 @@
         for (let e = element; e && e !== flaeche; e = e.parentElement) {
             if (steuerelemente.has(e)) {
                 return e;
-            }
-            if (e.id === 'cbabl-rahmen') {
-                return cbabl;
             }
             if (e.classList.contains('eintrag')) {
                 return e.querySelector('input');
