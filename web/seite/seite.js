@@ -403,6 +403,7 @@
     const pfeilbreite = 16;
     const schieberbreite = 8;
     const spanne = breite - 2 * pfeilbreite - schieberbreite; // thumb travel in pixels
+    const ziehweite = 60;
 
     function rollleistezeigen() {
         const links = pfeilbreite + Math.floor((2 * position * spanne + hoechsteposition) / (2 * hoechsteposition));
@@ -476,7 +477,7 @@
         } else if (ziel.id === 'sbpos-rechts') {
             wiederholen(ziel, 1, () => true);
         } else if (ziel === schieber) {
-            ziehen = { zeiger: ereignis.pointerId, versatz: x - schieber.offsetLeft };
+            ziehen = { zeiger: ereignis.pointerId, versatz: x - schieber.offsetLeft, anfang: position };
             schieber.setPointerCapture(ereignis.pointerId);
         } else {
             // The free track: a step of 1 towards the click, repeated while the thumb has not
@@ -497,7 +498,11 @@
             wiederholung.x = x;
         }
         if (ziehen && ereignis.pointerId === ziehen.zeiger) {
-            setzeposition(wertausstelle(x - ziehen.versatz - pfeilbreite));
+            // Dragged too far away from the bar, the thumb goes back to where the drag began.
+            const r = sbpos.getBoundingClientRect();
+            const weit = ereignis.clientX < r.left - ziehweite || ereignis.clientX >= r.right + ziehweite ||
+                ereignis.clientY < r.top - ziehweite || ereignis.clientY >= r.bottom + ziehweite;
+            setzeposition(weit ? ziehen.anfang : wertausstelle(x - ziehen.versatz - pfeilbreite));
         }
     });
 
