@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <wasm_simd128.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
