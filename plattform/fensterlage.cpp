@@ -47,7 +47,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* ereignis) override
     {
-        if (vomfenstersystem(ereignis) && !vorgemerkt_) {
+        if (ereignis->type() == QEvent::Resize && !ereignis->spontaneous() && !fenster_->isVisible() &&
+            fenster_->size() != aussen_.size()) {
+            aufhoeren(); // the program has given the window other bounds before showing it
+        } else if (vomfenstersystem(ereignis) && !vorgemerkt_) {
             vorgemerkt_ = true;
             danach(fenster_, [this](QWidget*) { pruefen(); });
         }
@@ -67,15 +70,22 @@ private:
             return; // not framed yet, or no frame at all: the client area is the whole window
         }
         const QRect ziel = aussen_.marginsRemoved(rand);
-        // Done once the frame fits; bounds that the program has changed are kept; a window
-        // manager that refuses the size is not asked for ever.
-        if (fenster_->geometry() == ziel || fenster_->size() != aussen_.size() || versuche_ == 3) {
-            fenster_->removeEventFilter(this);
-            deleteLater();
+        // Done once the frame fits; a window manager that refuses the size is not asked for ever.
+        if (fenster_->geometry() == ziel || versuche_ == 3) {
+            aufhoeren();
             return;
         }
-        ++versuche_;
-        fenster_->setGeometry(ziel);
+        // Until the report is complete the window may still show its maximised size.
+        if (fenster_->size() == aussen_.size()) {
+            ++versuche_;
+            fenster_->setGeometry(ziel);
+        }
+    }
+
+    void aufhoeren()
+    {
+        fenster_->removeEventFilter(this);
+        deleteLater();
     }
 
     QWidget* fenster_;
@@ -92,10 +102,12 @@ QPoint mittigeslinksoben(const QWidget* dialog, const QSize& groesse)
     return ziel.topLeft();
 }
 
-// Centres the dialog's frame once it is shown and framed. The window manager frames a window
-// before it maps it, so the first exposure is the first moment the frame can be known. Qt
-// learns a frame anew only with a report of a new place or size, so each move is followed by
-// the window manager's report, and the frame is centred again until it sits in the middle.
+// Centres the dialog's frame once it is shown and framed. The first exposure is the first
+// moment the frame can be known. Qt learns a frame anew only with a report of a new place or
+// size, and a window manager may announce the frame after its first reports: so each move is
+// followed by the window manager's report and the frame is centred again until it sits in the
+// middle, and a dialog that still shows no frame is moved by a pixel once, a little later, to
+// have the frame reported.
 class Bildschirmmitte : public QObject {
 public:
     explicit Bildschirmmitte(QWidget* dialog) : QObject(dialog), dialog_(dialog)
@@ -142,8 +154,14 @@ private:
         if (rahmen.topLeft() == ziel) {
             // Centred with its frame, or the window manager has answered a move without one:
             // from here on the user may move the dialog.
-            if (rahmen != dialog_->geometry() || berichtet_) {
+            if (rahmen != dialog_->geometry() || (berichtet_ && angestossen_)) {
                 aufhoeren();
+            } else if (!angestossen_) {
+                angestossen_ = true;
+                QTimer::singleShot(100, dialog_, [this, ziel] {
+                    berichtet_ = false;
+                    dialog_->move(ziel + QPoint(0, 1));
+                });
             }
             return;
         }
@@ -167,6 +185,7 @@ private:
     QWindow* fenster_ = nullptr;
     bool freigelegt_ = false;
     bool berichtet_ = false;
+    bool angestossen_ = false;
     bool vorgemerkt_ = false;
     int versuche_ = 0;
 };

@@ -68,11 +68,11 @@ std::optional<QRect> xrahmen(const QWidget* fenster)
 
 bool gerahmt(const QWidget* fenster) { return fenster->frameGeometry() != fenster->geometry(); }
 
-// Lets the window system settle: until `bedingung` holds (at most two seconds), then a little
+// Lets the window system settle: until `bedingung` holds (at most five seconds), then a little
 // longer, so that a window that only passes through the expected place is caught.
 void abwarten(const std::function<bool()>& bedingung)
 {
-    static_cast<void>(QTest::qWaitFor(bedingung, 2000)); // the caller checks what it needs
+    static_cast<void>(QTest::qWaitFor(bedingung, 5000)); // the caller checks what it needs
     QTest::qWait(300);
 }
 

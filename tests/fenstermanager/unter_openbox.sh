@@ -2,22 +2,19 @@
 # Runs a program on a virtual X server (1280 x 1024) under the openbox window manager, so that
 # windows get a real frame. Fails when a tool is missing rather than passing unseen.
 set -euo pipefail
-nicht_bereit=75 # the X server or openbox did not come up: try again on a new server
+for werkzeug in Xvfb openbox xprop xwininfo; do
+  command -v "$werkzeug" >/dev/null || { echo "fehlt: $werkzeug (werkzeuge/pakete.sh installiert es)"; exit 1; }
+done
 
-if [ "${1:-}" != "--innen" ]; then
-  for werkzeug in xvfb-run xauth openbox xprop xwininfo; do
-    command -v "$werkzeug" >/dev/null || { echo "fehlt: $werkzeug (werkzeuge/pakete.sh installiert es)"; exit 1; }
+ordner=$(mktemp -d)
+kinder=()
+aufraeumen() {
+  for kind in "${kinder[@]}"; do
+    kill "$kind" 2>/dev/null || true
   done
-  # xvfb-run -a can pick a display that another server is just giving up.
-  for versuch in 1 2 3; do
-    rc=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --innen "$@" || rc=$?
-    [ "$rc" -ne "$nicht_bereit" ] && exit "$rc"
-    echo "X-Server oder openbox nicht bereit (Versuch $versuch)"
-  done
-  exit 1
-fi
-shift
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
 
 bereit() {
   for _ in $(seq 100); do
@@ -28,16 +25,21 @@ bereit() {
   done
   return 1
 }
-bereit xprop -root || exit "$nicht_bereit"
 
-protokoll=$(mktemp)
-openbox --sm-disable >"$protokoll" 2>&1 &
-fenstermanager=$!
-trap 'kill "$fenstermanager" 2>/dev/null || true; rm -f "$protokoll"' EXIT
+# The server picks a free display itself and names it, so that runs side by side never share one;
+# without -noreset it would reset when the probe below disconnects, and openbox could not connect.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+kinder+=($!)
+bereit test -s "$ordner/anzeige" || { echo "Xvfb ist nicht gestartet:"; cat "$ordner/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$ordner/anzeige")"
+bereit xprop -root || { echo "Xvfb antwortet nicht auf $DISPLAY"; exit 1; }
+
+openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+kinder+=($!)
 # openbox announces itself on the root window once it manages windows.
 if ! bereit bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
   echo "openbox ist nicht gestartet:"
-  cat "$protokoll"
-  exit "$nicht_bereit"
+  cat "$ordner/openbox.log"
+  exit 1
 fi
 QT_QPA_PLATFORM=xcb "$@"
