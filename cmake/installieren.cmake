@@ -47,10 +47,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 Es zeichnet ein Polynom, den Graphen seiner Differenzenquotienten und eine
 Sekante, deren Steigung die Ableitung nachzeichnet.")
 # dpkg-shlibdeps finds the Qt libraries the program links; what it loads at run time it cannot
-# see: the font the layout is designed for, and the platform plugins that open the window. On
-# Debian 12 libqt6gui6 itself carries xcb and offscreen; qt6-qpa-plugins, which it only
-# recommends, holds the others.
+# see: the font the layout is designed for, the platform plugins that open the window, and Qt's
+# German translation of its own texts. On Debian 12 libqt6gui6 itself carries xcb and offscreen;
+# qt6-qpa-plugins, which it only recommends, holds the others.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
 
 include(CPack)

@@ -16,6 +16,7 @@
 
 #include "main/Ufunkt.h"
 #include "main/texte.h"
+#include "plattform/fensterlage.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/rollleiste.h"
@@ -147,7 +148,7 @@ void Tffunkt::steuerelementeanlegen()
     Button5 = knopf(QStringLiteral("zurück"), gbinfo, 32, 304, 385);
     Button5->setDefault(true);
 
-    setGeometry(138, 106, 696, 480);
+    plattform::aussenmassesetzen(this, QRect(138, 106, 696, 480)); // frame included
     zugaenglichkeitbenennen();
 }
 

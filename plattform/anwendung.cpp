@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +41,29 @@ bool anzeigepruefen()
     return false;
 }
 
+namespace {
+
+// Qt's own German translation, whatever the locale: the texts Qt supplies (the context menus of
+// edit fields, memos and the scroll bar, key names) are German like the rest of the program.
+// The file is named outright rather than chosen by the locale for that reason.
+void qtuebersetzungladen(QApplication& app)
+{
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* uebersetzung = new QTranslator(&app);
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"), ordner) ||
+        !QApplication::installTranslator(uebersetzung)) {
+        delete uebersetzung;
+        std::fprintf(stderr,
+                     "Ableitung: Qt-Übersetzung qtbase_de.qm fehlt in %s; Qt-eigene Texte bleiben englisch\n",
+                     qPrintable(ordner));
+    }
+}
+
+} // namespace
+
 void anwendungeinrichten(QApplication& app)
 {
+    qtuebersetzungladen(app);
     // The classic style draws group boxes with their caption on the frame, as the layout was
     // designed for.
     app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));

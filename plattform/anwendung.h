@@ -1,6 +1,6 @@
 #pragma once
-// The application object's set-up, shared by the program and its tests: the widget style and
-// the window font, so that every machine shows the same layout.
+// The application object's set-up, shared by the program and its tests: Qt's own texts in
+// German, the widget style and the window font, so that every machine shows the same program.
 
 class QApplication;
 class QFont;
@@ -11,7 +11,8 @@ namespace plattform {
 // error output, naming a way to run the program anyway, and returns false.
 bool anzeigepruefen();
 
-// Style, font and application metadata. Call once after the QApplication exists.
+// Qt's German texts, style, font and application metadata. Call once after the QApplication
+// exists.
 void anwendungeinrichten(QApplication& app);
 
 // The font of the window and every control: a sans-serif face 11 pixels high.

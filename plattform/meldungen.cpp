@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "plattform/fensterlage.h"
+
 namespace plattform {
 
 namespace {
@@ -27,6 +29,8 @@ void zeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // On the screen's centre rather than the main window's, wherever that lies.
+    bildschirmmittig(&box);
     box.exec();
 }
 
