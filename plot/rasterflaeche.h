@@ -1,0 +1,117 @@
+#pragma once
+// The plot field's drawing surface as a plain raster of pixels, with no toolkit: every platform
+// draws the plot's lines, fills and the marker through this code, so they show the same pixels.
+// Only the letters of a label come from the platform's own text rendering (Schrift).
+//
+// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic,
+// so the same coordinates give the same pixels on every platform and compiler.
+//
+// Coordinates: a whole-number point (x, y) names the pixel x, y; as a place in the plane it is
+// the top-left corner of that pixel, whose centre is (x + 1/2, y + 1/2).
+//
+// - Fill: the pixels left <= x < right, top <= y < bottom.
+// - Line of width 1: one pixel for every step along the longer axis (x when both are equal),
+//   the start pixel covered and the end pixel not. At each step the pixel across is the exact
+//   position of the line rounded to the nearest pixel, an exact half to the larger coordinate
+//   (to the right, downwards), so a segment covers the same pixels whichever way it runs, but
+//   for its two ends. For ends that are not whole pixels, the steps are the whole coordinates
+//   from the start (included) towards the end (excluded).
+// - Wider line: every pixel whose centre lies within half the pen width of the segment,
+//   distance exactly equal included: a solid stroke with semicircular ends (a disc for a
+//   segment of no length). Widths above 4096 are drawn 4096 wide.
+// - Ends that are not whole pixels are first rounded to 1/256 pixel (to nearest, halves to
+//   even). A segment reaching beyond +-2^20 is first cut to that square; the cut ends are such
+//   ends too. Both lie far outside any field, so they only bend a line by a fraction of a pixel
+//   far away from it.
+// - Ellipse: the box's corners are ordered and held within +-2^30; the ellipse is inscribed in
+//   the box with its right and bottom edges left out, that is in the pixels left <= x < right,
+//   top <= y < bottom. A pixel is inside when its centre lies inside or on the ellipse. An
+//   inside pixel is outline (pen colour) when one of the pixels up to the pen width away to the
+//   left, right, above or below is not inside; the other inside pixels take the brush colour.
+//   So the figure keeps its box whatever the pen width.
+// - Text: the cells from (x, y), the text's width and one line high, are filled with the brush
+//   colour, then the Schrift draws the letters; without a Schrift every UTF-16 unit is a cell
+//   6 pixels wide and the line 13 pixels high. The current position moves to the end of the
+//   text.
+// Everything is clipped to the field (columns 0..W-1, rows 0..H-1).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "plot/zeichenflaeche.h"
+
+namespace plot {
+
+// The letters of a label, drawn by the platform's own text rendering; the surface fills the cells.
+class Schrift {
+public:
+    virtual ~Schrift() = default;
+    virtual int textbreite(std::u16string_view text) const = 0; // width of the text's cells, pixels
+    virtual int zeilenhoehe() const = 0;                        // height of one line (13)
+    // Draws the letters with the top-left of the first cell at (x, y) in field coordinates,
+    // after the surface has filled the cells with the brush colour. Clipped to the field.
+    virtual void zeichne(int x, int y, std::u16string_view text) = 0;
+};
+
+class Rasterflaeche final : public Zeichenflaeche {
+public:
+    // A field of breite x hoehe pixels (negative sizes count as 0), all white at first. The pen
+    // starts black and 1 wide, the brush white.
+    Rasterflaeche(int breite, int hoehe);
+
+    void setzeschrift(Schrift* schrift); // not owned; nullptr: cells filled, no letters
+    void passbeginnen();                 // as the platform does before every paint: brush white
+
+    // The pixels, breite * hoehe words, row after row.
+    const std::uint32_t* bildpunkte() const;
+    std::uint32_t* bildpunkte();
+
+    // Draws into pixels the caller owns from now on: row y begins at punkte + y * zeilenabstand
+    // (in words, at least breite); nullptr goes back to the surface's own pixels. The memory
+    // must stay alive while the surface draws into it. bildpunkte() then returns `punkte`.
+    void zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabstand);
+
+    int breite() const override;
+    int hoehe() const override;
+    void rechteckfuellen(int links, int oben, int rechts, int unten) override;
+    void bewegenach(int x, int y) override;
+    void liniebis(int x, int y) override;
+    void streckezeichnen(double x1, double y1, double x2, double y2) override;
+    void textaus(int x, int y, std::u16string_view text) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    Farbe stiftfarbe() const override;
+    void setzestiftfarbe(Farbe farbe) override;
+    int stiftbreite() const override;
+    void setzestiftbreite(int breite) override;
+    Farbe pinselfarbe() const override;
+    void setzepinselfarbe(Farbe farbe) override;
+
+    // A point in 1/256 pixel.
+    struct Festpunkt {
+        std::int64_t x;
+        std::int64_t y;
+    };
+
+private:
+    std::uint32_t* zeile(int y) { return punkte_ + y * zeilenabstand_; }
+    void spanne(int y, std::int64_t links, std::int64_t rechts, std::uint32_t wert);
+    void strecke(Festpunkt a, Festpunkt b);
+    void duenn(Festpunkt a, Festpunkt b);
+    void breit(Festpunkt a, Festpunkt b);
+
+    int breite_;
+    int hoehe_;
+    std::vector<std::uint32_t> eigene_;
+    std::uint32_t* punkte_;
+    std::ptrdiff_t zeilenabstand_;
+    Schrift* schrift_ = nullptr;
+    Farbe stiftfarbe_ = schwarz;
+    int stiftbreite_ = 1;
+    Farbe pinselfarbe_ = weiss;
+    int positionx_ = 0;
+    int positiony_ = 0;
+};
+
+} // namespace plot
