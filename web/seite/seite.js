@@ -507,6 +507,24 @@
     }
     document.addEventListener('pointerup', () => ziehenbeenden());
 
+    // The wheel moves three steps a notch, one repaint per wheel event; turning it away from
+    // the user moves towards 0.
+    let radrest = 0;
+    sbpos.addEventListener('wheel', (ereignis) => {
+        ereignis.preventDefault();
+        if (offen) {
+            return;
+        }
+        const delta = Math.abs(ereignis.deltaY) >= Math.abs(ereignis.deltaX) ? ereignis.deltaY : ereignis.deltaX;
+        const rasten = ereignis.deltaMode === 1 ? delta / 3 : ereignis.deltaMode === 2 ? delta : delta / 100;
+        radrest += rasten * 3;
+        const schritte = Math.trunc(radrest);
+        radrest -= schritte;
+        if (schritte !== 0) {
+            setzeposition(position + schritte);
+        }
+    }, { passive: false });
+
     sbpos.addEventListener('keydown', (ereignis) => {
         if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) {
             return;
@@ -671,7 +689,25 @@
         },
     };
 
-    const schrift = document.fonts ? document.fonts.load('11px "Ableitung Sans"').catch(() => null) : Promise.resolve();
+    // The desktop's font comes with the page as a script (schrift.js, after this one), so that
+    // the style sheet stays small and nothing waits for the font but the first paint.
+    const schrift = new Promise((r) => {
+        window.ableitungschrift = (base64) => {
+            delete window.ableitungschrift;
+            try {
+                const zeichen = atob(base64);
+                const daten = new Uint8Array(zeichen.length);
+                for (let i = 0; i < zeichen.length; ++i) {
+                    daten[i] = zeichen.charCodeAt(i);
+                }
+                const gesicht = new FontFace('Ableitung Sans', daten.buffer);
+                document.fonts.add(gesicht);
+                gesicht.load().then(r, r);
+            } catch (e) {
+                r(); // without it the page draws with the nearest face
+            }
+        };
+    });
     const kerngeladen = new Promise((r) => {
         window.Module = {
             textbreite,
