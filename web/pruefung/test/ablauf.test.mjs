@@ -27,7 +27,6 @@ const lagen = [
   ['gbparam', 728, 328, 185, 193],
   ['efdx', 760, 376, 121, 21],
   ['etdx', 760, 440, 121, 21],
-  ['cbabl', 759, 484, 121, 17],
   ['bnfunkt', 728, 536, 185, 25],
   ['Button1', 728, 568, 185, 25],
 ];
@@ -68,7 +67,7 @@ function geradepruefen(punkte, fall, wo) {
   let geprueft = 0;
   for (let x = 10; x < 600; x += 37) {
     const y = Math.round(fall.y0 + ((fall.y1 - fall.y0) * x) / 600);
-    if (y < 5 || y > 394 || Math.abs(y - 200) < 6 || Math.abs(x - 300) < 6 || Math.abs(x - fall.p) < 30) continue;
+    if (y < 5 || y > 394 || Math.abs(y - 200) < 3 || Math.abs(x - 300) < 3 || Math.abs(x - fall.p) < 30) continue;
     const schwarzda = [-1, 0, 1].some((d) => rgb(punkte, x, y + d).every((c, i) => c === schwarz[i]));
     assert.ok(schwarzda, `${wo}: Gerade t fehlt bei (${x}, ${y})`);
     ++geprueft;

@@ -4,7 +4,9 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { eingeben, fokus, klickmitte, meldungenbeantworten, position, ruhe, sitzung, tabelle, zustand } from './gemeinsam.mjs';
+import {
+  eingeben, fokus, klickmitte, meldungenbeantworten, position, rollenzu, ruhe, sitzung, tabelle, zustand,
+} from './gemeinsam.mjs';
 import { bits, offenemeldung } from '../lib/seite.mjs';
 
 const info = (k) => ({ titel: 'Information', text: `Bitte geben Sie den Koeffizienten ${k} richtig an!` });
@@ -135,43 +137,73 @@ describe('falsche Eingaben', () => {
     await kontext.close();
   });
 
-  it('meldet Fehler des Zeichnens im Fehlerfenster', async () => {
+  it('meldet Fehler des Zeichnens im Fehlerfenster, ohne em zu ändern', async () => {
     const { seite, kontext } = await s.oeffnen();
-    for (const [t, text] of [
-      ['0', 'Ungültige Gleitkommaoperation.'],
-      ['$A', "'$A' ist kein gültiger Gleitkommawert."],
+    // t-step 0 passes the check and fails the pass; a text that is no number reaches the pass
+    // by Enter, which checks nothing.
+    for (const { t, weg, text } of [
+      { t: '0', weg: 'taste', text: 'Ungültige Gleitkommaoperation.' },
+      { t: 'abc', weg: 'enter', text: "'abc' ist kein gültiger Gleitkommawert." },
     ]) {
+      await tabelle(seite, {});
       await eingeben(seite, 'etdx', t);
-      await seite.keyboard.press('Tab');
-      assert.deepEqual(await meldungenbeantworten(seite), [], `'${t}' ist ganzzahlig`);
-      await seite.keyboard.press('Tab'); // sbpos
       const emvorher = (await zustand(seite)).em;
-      await seite.keyboard.press('ArrowRight');
+      if (weg === 'taste') {
+        await seite.keyboard.press('Tab');
+        assert.deepEqual(await meldungenbeantworten(seite), [], `'${t}' ist ganzzahlig`);
+        await seite.keyboard.press('Tab'); // sbpos
+        await seite.keyboard.press('ArrowRight');
+      } else {
+        await seite.keyboard.press('Enter');
+      }
       assert.deepEqual(await meldungenbeantworten(seite), [{ titel: 'Ableitung', text }], t);
       assert.equal((await zustand(seite)).em, emvorher, `${t}: em unverändert`);
-      await eingeben(seite, 'etdx', '1');
+      if (weg === 'enter') {
+        // Leaving the field afterwards runs the check.
+        await seite.keyboard.press('Tab');
+        assert.deepEqual(await meldungenbeantworten(seite), [tmeldung], `${t}: beim Verlassen`);
+        assert.equal(await seite.locator('#etdx').inputValue(), '1');
+      } else {
+        await eingeben(seite, 'etdx', '1');
+      }
     }
     await kontext.close();
   });
 });
 
-describe('englische Browsersprache', () => {
-  it('meldet bei jedem Befehl "0,01" als ungültigen Gleitkommawert', async () => {
-    const { seite, kontext } = await s.oeffnen({ locale: 'en-US' });
-    assert.equal(await seite.locator('#efdx').inputValue(), '0,01');
-    const vorher = await zustand(seite);
-    for (const weg of ['knopf', 'enter']) {
-      if (weg === 'knopf') {
-        await klickmitte(seite, 'bnfunkt');
-      } else {
-        await eingeben(seite, 'eka', '1.5');
-        await seite.keyboard.press('Enter');
-      }
-      assert.deepEqual(await meldungenbeantworten(seite), [{ titel: 'Ableitung', text: "'0,01' ist kein gültiger Gleitkommawert." }], weg);
+// The decimal symbol follows the browser's language, the fixed sampling step's text with it.
+const sprachfaelle = [
+  { locale: 'de-DE', schrittweite: '0,01', gut: '1,5', schlecht: '1.5', em: '0,0100000000000001', fremd: '0.01' },
+  { locale: 'en-US', schrittweite: '0.01', gut: '1.5', schlecht: '1,5', em: '0.0100000000000001', fremd: '0,01' },
+];
+
+describe('Browsersprache', () => {
+  for (const fall of sprachfaelle) {
+    it(`liest und zeigt Zahlen mit dem Dezimalzeichen von ${fall.locale}`, async () => {
+      const { seite, kontext } = await s.oeffnen({ locale: fall.locale });
+      assert.equal(await seite.locator('#efdx').inputValue(), fall.schrittweite);
+      assert.deepEqual(await tabelle(seite, { eka: fall.gut, ekb: fall.schlecht }), [info('b')]);
+      assert.equal(await seite.locator('#eka').inputValue(), fall.gut);
+      // 1.5x² + x + 1 at x = -3 and 3, with b read as 1.
       const z = await zustand(seite);
-      assert.equal(z.feldsichtbar, false, weg);
-      assert.deepEqual(z.fwerte, vorher.fwerte, weg);
-    }
-    await kontext.close();
-  });
+      assert.deepEqual([z.fwerte[0], z.fwerte[600]], [bits(11.5), bits(17.5)]);
+      assert.deepEqual(await tabelle(seite, { eka: '1', ekb: '0', ekc: '0' }), []);
+      await seite.keyboard.press('Shift+Tab');
+      await seite.keyboard.press('Shift+Tab'); // from bnfunkt over Button1 to sbpos
+      await rollenzu(seite, 300);
+      assert.equal((await zustand(seite)).em, fall.em);
+      // A t-step that is no whole number reaches the pass through Enter (no check on the way):
+      // with the own symbol 0.01 pixels, so the second sample is the first; with the other
+      // symbol no number at all.
+      for (const [t, text] of [
+        [fall.schrittweite, 'Ungültige Gleitkommaoperation.'],
+        [fall.fremd, `'${fall.fremd}' ist kein gültiger Gleitkommawert.`],
+      ]) {
+        await eingeben(seite, 'etdx', t);
+        await seite.keyboard.press('Enter');
+        assert.deepEqual(await meldungenbeantworten(seite), [{ titel: 'Ableitung', text }], t);
+      }
+      await kontext.close();
+    });
+  }
 });

@@ -45,16 +45,19 @@ export async function position(seite) {
 }
 
 // Moves the scroll bar to p with its keys (the focus must be on it): Home or End first,
-// then single steps.
+// then single steps; the last step always arrives at p, so a pass runs there even when the
+// bar stood at p already.
 export async function rollenzu(seite, p) {
   assert.equal(await fokus(seite), 'sbpos');
+  const vorher = p === 0 ? 1 : p - 1;
   let jetzt = await position(seite);
-  if (Math.abs(jetzt - p) > Math.min(p, 600 - p)) {
-    await seite.keyboard.press(p < 300 ? 'Home' : 'End');
-    jetzt = p < 300 ? 0 : 600;
+  if (Math.abs(jetzt - vorher) > Math.min(vorher, 600 - vorher)) {
+    await seite.keyboard.press(vorher < 300 ? 'Home' : 'End');
+    jetzt = vorher < 300 ? 0 : 600;
   }
-  for (; jetzt < p; ++jetzt) await seite.keyboard.press('ArrowRight');
-  for (; jetzt > p; --jetzt) await seite.keyboard.press('ArrowLeft');
+  for (; jetzt < vorher; ++jetzt) await seite.keyboard.press('ArrowRight');
+  for (; jetzt > vorher; --jetzt) await seite.keyboard.press('ArrowLeft');
+  await seite.keyboard.press(p === 0 ? 'ArrowLeft' : 'ArrowRight');
   await ruhe(seite);
   assert.equal(await position(seite), p);
 }

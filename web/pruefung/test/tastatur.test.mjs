@@ -123,10 +123,12 @@ describe('Tastatur', () => {
 describe('Tafeln', () => {
   it('zeigen Anleitung und Info; die zuletzt gewählte liegt vorn', async () => {
     const { seite, kontext } = await s.oeffnen();
+    // The middle of the information panel's place (96, 32, 441 x 345), which the help panel
+    // covers as well.
     const vorn = async () =>
       seite.evaluate(() => {
-        const k = document.getElementById('gbinfo').getBoundingClientRect();
-        const oben = document.elementFromPoint(k.x + k.width / 2, k.y + k.height / 2);
+        const f = document.getElementById('fenster').getBoundingClientRect();
+        const oben = document.elementFromPoint(f.x + 96 + 441 / 2, f.y + 32 + 345 / 2);
         return ['gbhilfe', 'gbinfo'].find((id) => document.getElementById(id).contains(oben)) ?? null;
       });
     for (const [folge, erwartet] of [
