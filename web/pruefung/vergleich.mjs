@@ -3,7 +3,7 @@
 // action both must show the same state: em and its place, texts, focus, visibility, messages,
 // both tables bit for bit, and the plot's pixels outside the label cells.
 //
-//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE]
+//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE] [--alle]
 //
 // On the first difference it prints both states, the differing table entries and pixels, writes
 // both pictures as PPM files next to the action list, and exits with 1.
@@ -21,6 +21,8 @@ const { values: opt } = parseArgs({
     schritte: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSSCHRITTE ?? '1000' },
     keim: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSKEIM ?? '20261216' },
     locale: { type: 'string', default: 'de-DE' },
+    // Goes on after a difference and counts the differing actions per part of the state.
+    alle: { type: 'boolean', default: false },
   },
 });
 const schritte = Number(opt.schritte);
@@ -121,7 +123,7 @@ async function main() {
   let rc = 0;
   try {
     const { seite, fehler } = await oeffneseite(browser, server.url, { locale: opt.locale });
-    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set() };
+    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), abweichungen: {} };
     for (let i = 0; i <= liste.length; ++i) {
       const meldungen = i === 0 ? [] : await anwenden(seite, liste[i - 1]);
       const ist = await vergleichszustand(seite, meldungen);
@@ -132,14 +134,23 @@ async function main() {
         break;
       }
       if (keys.length) {
-        console.error(`Aktion ${i}: ${JSON.stringify(liste[i - 1])}`);
-        await abweichungzeigen(seite, datei, i, soll[i], ist, keys);
+        if (rc === 0) {
+          console.error(`Aktion ${i}: ${JSON.stringify(liste[i - 1])}`);
+          await abweichungzeigen(seite, datei, i, soll[i], ist, keys);
+        }
         rc = 1;
-        break;
+        if (!opt.alle) break;
+        for (const k of keys) {
+          if (!zaehler.abweichungen[k]) console.error(`  zuerst in ${k}: Aktion ${i} ${JSON.stringify(liste[i - 1])}`);
+          zaehler.abweichungen[k] = (zaehler.abweichungen[k] ?? 0) + 1;
+        }
       }
       zaehler.meldungen += meldungen.length;
       zaehler.tabellen.add(ist.tabellen);
       zaehler.bilder.add(ist.bild);
+    }
+    if (opt.alle && rc !== 0) {
+      console.error(`Abweichende Aktionen von ${liste.length}, je Teil des Zustands: ${JSON.stringify(zaehler.abweichungen)}`);
     }
     if (rc === 0) {
       console.log(

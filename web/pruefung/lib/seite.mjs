@@ -13,11 +13,10 @@ export const beschriftungskaesten = [
   [301, 381, 44, 21],
 ];
 
-// Two frames and a task: whatever the last input started (a paint, a deferred message) has run.
+// Two tasks later whatever the last input started (a paint, a deferred message, the promise
+// chain of a command) has run: the page does its work in its event handlers and promises.
 export async function ruhe(seite) {
-  await seite.evaluate(
-    () => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(ok, 0)))),
-  );
+  await seite.evaluate(() => new Promise((ok) => setTimeout(() => setTimeout(ok, 0), 0)));
 }
 
 export async function zustand(seite) {
@@ -147,16 +146,22 @@ export async function vergleichszustand(seite, meldungen) {
     const tabellen = await hex(new TextEncoder().encode(h.fwerte.join('') + h.ablwerte.join('')));
     const c = el('pbzfeld');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const aus = new Uint8Array(c.width * c.height * 3);
+    // The pixels outside the boxes, found once per page.
+    if (!window.__vergleichspunkte) {
+      const liste = [];
+      for (let y = 0; y < c.height; ++y)
+        for (let x = 0; x < c.width; ++x)
+          if (!kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh))
+            liste.push((y * c.width + x) * 4);
+      window.__vergleichspunkte = Uint32Array.from(liste);
+    }
+    const punkte = window.__vergleichspunkte;
+    const aus = new Uint8Array(punkte.length * 3);
     let n = 0;
-    for (let y = 0; y < c.height; ++y) {
-      for (let x = 0; x < c.width; ++x) {
-        if (kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh)) continue;
-        const i = (y * c.width + x) * 4;
-        aus[n++] = d[i];
-        aus[n++] = d[i + 1];
-        aus[n++] = d[i + 2];
-      }
+    for (const i of punkte) {
+      aus[n++] = d[i];
+      aus[n++] = d[i + 1];
+      aus[n++] = d[i + 2];
     }
     return {
       em: h.em,
@@ -169,7 +174,7 @@ export async function vergleichszustand(seite, meldungen) {
       cbabl: zu(el('cbabl')).checked,
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
-      bild: await hex(aus.subarray(0, n)),
+      bild: await hex(aus),
     };
   }, { felder, kaesten: beschriftungskaesten });
   z.meldungen = meldungen.map((m) => [
