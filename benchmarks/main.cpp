@@ -141,13 +141,16 @@ int main(int argc, char** argv)
 
     // CPU time as well: on a busy machine the real time of a run also holds the time other
     // processes had the core.
-    const auto pass = erfasser.zeit("Zeichenpass");
-    for (const char* referenz : {"Referenz", "ReferenzGebuendelt"}) {
-        const auto ref = erfasser.zeit(referenz);
-        if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
-            std::printf("Zeichenpass / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n",
-                        referenz, pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu,
-                        pass.cpu / ref.cpu);
+    // The desktop's pass (software surface and Qt's letters) and the software surface alone.
+    for (const char* passname : {"Zeichenpass", "Rasterpass"}) {
+        const auto pass = erfasser.zeit(passname);
+        for (const char* referenz : {"Referenz", "ReferenzGebuendelt"}) {
+            const auto ref = erfasser.zeit(referenz);
+            if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
+                std::printf("%s / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", passname,
+                            referenz, pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu,
+                            pass.cpu / ref.cpu);
+            }
         }
     }
 

@@ -14,6 +14,7 @@
 
 #include "plattform/anwendung.h"
 #include "plattform/qtzeichenflaeche.h"
+#include "plot/rasterflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenrechnung.h"
 #include "tables/wertetabellen.h"
@@ -148,6 +149,56 @@ void Zeichenpass(benchmark::State& state)
     state.counters["Strecken"] = static_cast<double>(aufnahme().size());
 }
 BENCHMARK(Zeichenpass)->Unit(benchmark::kMicrosecond);
+
+// The pass on the software surface alone, as the web page draws it: no letters, the label
+// cells filled.
+void Rasterpass(benchmark::State& state)
+{
+    plot::Rasterflaeche flaeche(600, 400);
+    const plot::Passeingaben e = eingaben();
+    for (auto _ : state) {
+        flaeche.passbeginnen();
+        plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
+        benchmark::DoNotOptimize(ergebnis);
+        benchmark::DoNotOptimize(flaeche.bildpunkte());
+    }
+}
+BENCHMARK(Rasterpass)->Unit(benchmark::kMicrosecond);
+
+// The pass's arithmetic alone, on a surface that draws nothing.
+class Leereflaeche final : public plot::Zeichenflaeche {
+public:
+    int breite() const override { return 600; }
+    int hoehe() const override { return 400; }
+    void rechteckfuellen(int, int, int, int) override {}
+    void bewegenach(int, int) override {}
+    void liniebis(int, int) override {}
+    void streckezeichnen(double, double, double, double) override {}
+    void textaus(int, int, std::u16string_view) override {}
+    void ellipse(int, int, int, int) override {}
+    plot::Farbe stiftfarbe() const override { return stift_; }
+    void setzestiftfarbe(plot::Farbe f) override { stift_ = f; }
+    int stiftbreite() const override { return breite_; }
+    void setzestiftbreite(int b) override { breite_ = b; }
+    plot::Farbe pinselfarbe() const override { return pinsel_; }
+    void setzepinselfarbe(plot::Farbe f) override { pinsel_ = f; }
+
+private:
+    plot::Farbe stift_ = plot::schwarz;
+    int breite_ = 1;
+    plot::Farbe pinsel_ = plot::weiss;
+};
+
+void Passrechnung(benchmark::State& state)
+{
+    Leereflaeche flaeche;
+    const plot::Passeingaben e = eingaben();
+    for (auto _ : state) {
+        plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+}
+BENCHMARK(Passrechnung)->Unit(benchmark::kMicrosecond);
 
 // The same picture, one QPainter call per recorded step, pens switched only where they change.
 void Referenz(benchmark::State& state)

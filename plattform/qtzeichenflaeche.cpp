@@ -2,13 +2,15 @@
 
 #include <QColor>
 #include <QFontMetrics>
-#include <QLineF>
-#include <QPen>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plattform/anwendung.h"
 
@@ -18,12 +20,12 @@ namespace {
 
 QColor farbe(Farbe f) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | f)); }
 
-bool ganzzahlig(double x, double y) { return x == std::nearbyint(x) && y == std::nearbyint(y); }
-
-// The raster's stand-in colours above ratio 1: untouched, covered by the pen, by the brush.
-constexpr QRgb leer = 0xFF000000u;
-constexpr QRgb stiftmarke = 0xFF000001u;
-constexpr QRgb pinselmarke = 0xFF000002u;
+// The raster's own pixels hold stand-ins where the pass has not drawn (the image keeps its
+// pixels there) and where letters lie (the image holds them at its own resolution). The
+// raster itself only ever writes opaque words.
+constexpr std::uint32_t unberuehrt = 0x00000000u;
+constexpr std::uint32_t schriftmarke = 0x01000000u;
+bool gemalt(std::uint32_t wert) { return (wert >> 24) == 0xFFu; }
 
 int ganzesverhaeltnis(qreal verhaeltnis)
 {
@@ -39,17 +41,163 @@ bool wortformat(QImage::Format format)
 
 } // namespace
 
-QtZeichenflaeche::QtZeichenflaeche() : schrift_(plattform::fensterschrift())
+// The letters in the window font. A label's cells, filled with the brush colour and lettered
+// by QPainter, are drawn once on an image of their own at the pass's ratio and kept.
+class QtZeichenflaeche::Fensterschrift final : public Schrift {
+public:
+    Fensterschrift(QtZeichenflaeche& flaeche, const QFont& schrift)
+        : flaeche_(flaeche), schrift_(schrift), masse_(schrift)
+    {
+    }
+
+    // For the pass: the metrics on the pass's image; kept cells stay good while they agree.
+    void passbeginnen(const QImage& bild)
+    {
+        const QFontMetrics masse(schrift_, &bild);
+        if (masse.height() != masse_.height() || masse.ascent() != masse_.ascent() ||
+            bild.logicalDpiX() != dpix_ || bild.logicalDpiY() != dpiy_) {
+            masse_ = masse;
+            dpix_ = bild.logicalDpiX();
+            dpiy_ = bild.logicalDpiY();
+            breiten_.clear();
+            zellen_.clear();
+        }
+    }
+
+    int textbreite(std::u16string_view text) const override
+    {
+        for (const auto& [t, b] : breiten_) {
+            if (t == text) {
+                return b;
+            }
+        }
+        const int breite = masse_.horizontalAdvance(zutext(text));
+        if (breiten_.size() >= behalten) {
+            breiten_.clear();
+        }
+        breiten_.emplace_back(std::u16string(text), breite);
+        return breite;
+    }
+    int zeilenhoehe() const override { return masse_.height(); }
+
+    void zeichne(int x, int y, std::u16string_view text) override
+    {
+        QtZeichenflaeche& f = flaeche_;
+        if (!f.bild_) {
+            return;
+        }
+        const int r = f.verhaeltnis_;
+        const QImage& zelle = zellenbild(text, r, f.raster_->pinselfarbe());
+        // The cells in field coordinates, held to the field, then in the image's pixels.
+        const QRect zellen(x, y, textbreite(text), zeilenhoehe());
+        const QRect sichtbar = zellen & QRect(0, 0, f.raster_->breite(), f.raster_->hoehe());
+        if (sichtbar.isEmpty()) {
+            return;
+        }
+        if (f.direkt_) {
+            // At ratio 1 the raster's pixels are the image's.
+            for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
+                const auto* quelle = reinterpret_cast<const std::uint32_t*>(zelle.constScanLine(zy - y));
+                std::uint32_t* ziel = f.raster_->bildpunkte() + static_cast<std::ptrdiff_t>(zy) * f.zeilenabstand_;
+                std::copy(quelle + (sichtbar.left() - x), quelle + (sichtbar.right() + 1 - x),
+                          ziel + sichtbar.left());
+            }
+            return;
+        }
+        QImage& bild = *f.bild_;
+        const QRect geraet =
+            QRect((f.feld_.topLeft() + sichtbar.topLeft()) * r, sichtbar.size() * r) & bild.rect();
+        const QPoint ursprung = (f.feld_.topLeft() + QPoint(x, y)) * r;
+        const bool woerter = wortformat(bild.format());
+        for (int gy = geraet.top(); gy <= geraet.bottom(); ++gy) {
+            const auto* quelle = reinterpret_cast<const QRgb*>(zelle.constScanLine(gy - ursprung.y()));
+            if (woerter) {
+                auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(gy));
+                std::copy(quelle + (geraet.left() - ursprung.x()), quelle + (geraet.right() + 1 - ursprung.x()),
+                          ziel + geraet.left());
+            } else {
+                for (int gx = geraet.left(); gx <= geraet.right(); ++gx) {
+                    bild.setPixel(gx, gy, quelle[gx - ursprung.x()]);
+                }
+            }
+        }
+        // The image holds the cells now; what the raster draws over them later replaces them.
+        Rasterflaeche& raster = *f.raster_;
+        for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
+            std::uint32_t* zeile = raster.bildpunkte() + static_cast<std::ptrdiff_t>(zy) * raster.breite();
+            std::fill(zeile + sichtbar.left(), zeile + sichtbar.right() + 1, schriftmarke);
+        }
+    }
+
+private:
+    static constexpr std::size_t behalten = 16;
+
+    static QString zutext(std::u16string_view text)
+    {
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // The cells of `text` at ratio r: the brush colour, the letters in black, held to the cells.
+    const QImage& zellenbild(std::u16string_view text, int r, Farbe pinsel)
+    {
+        for (const Zelle& z : zellen_) {
+            if (z.verhaeltnis == r && z.pinsel == pinsel && z.text == text) {
+                return z.bild;
+            }
+        }
+        if (zellen_.size() >= behalten) {
+            zellen_.clear();
+        }
+        QImage bild(std::max(textbreite(text), 1) * r, std::max(zeilenhoehe(), 1) * r, bildformat);
+        bild.setDevicePixelRatio(r);
+        bild.fill(farbe(pinsel));
+        {
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing, false);
+            maler.setRenderHint(QPainter::TextAntialiasing, false);
+            maler.setFont(schrift_);
+            maler.setPen(farbe(schwarz));
+            maler.drawText(QPoint(0, masse_.ascent()), zutext(text));
+        }
+        zellen_.push_back({std::u16string(text), r, pinsel, std::move(bild)});
+        return zellen_.back().bild;
+    }
+
+    struct Zelle {
+        std::u16string text;
+        int verhaeltnis;
+        Farbe pinsel;
+        QImage bild;
+    };
+
+    QtZeichenflaeche& flaeche_;
+    QFont schrift_;
+    QFontMetrics masse_;
+    int dpix_ = 0;
+    int dpiy_ = 0;
+    mutable std::vector<std::pair<std::u16string, int>> breiten_;
+    std::vector<Zelle> zellen_;
+};
+
+QtZeichenflaeche::QtZeichenflaeche() : raster_(std::make_unique<Rasterflaeche>(0, 0))
 {
     // The labels are drawn in plain pixels, like every other stroke of the field.
-    schrift_.setStyleStrategy(QFont::NoAntialias);
+    schriftart_ = plattform::fensterschrift();
+    schriftart_.setStyleStrategy(QFont::NoAntialias);
+    schrift_ = std::make_unique<Fensterschrift>(*this, schriftart_);
 }
 
-QtZeichenflaeche::~QtZeichenflaeche()
+QtZeichenflaeche::~QtZeichenflaeche() = default;
+
+void QtZeichenflaeche::rasterbereiten(QSize groesse)
 {
-    if (maler_.isActive()) {
-        maler_.end();
+    if (raster_->breite() == groesse.width() && raster_->hoehe() == groesse.height()) {
+        return;
     }
+    auto neu = std::make_unique<Rasterflaeche>(groesse.width(), groesse.height());
+    neu->setzestiftfarbe(raster_->stiftfarbe());
+    neu->setzestiftbreite(raster_->stiftbreite());
+    raster_ = std::move(neu);
 }
 
 void QtZeichenflaeche::beginne(QImage& bild)
@@ -65,298 +213,130 @@ void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
     if (bild.devicePixelRatio() != verhaeltnis_) {
         bild.setDevicePixelRatio(verhaeltnis_);
     }
-    bild_ = &bild;
     feld_ = feld;
+    rasterbereiten(feld_.isEmpty() ? QSize(0, 0) : feld_.size());
+    raster_->passbeginnen();
+    raster_->setzeschrift(schrift_.get());
+    if (bild.isNull()) {
+        return;
+    }
+    bild_ = &bild;
+    schrift_->passbeginnen(bild);
     const QRect geraetefeld(feld_.topLeft() * verhaeltnis_, feld_.size() * verhaeltnis_);
-    maler_.begin(&bild);
-    maler_.setRenderHint(QPainter::Antialiasing, false);
-    maler_.setRenderHint(QPainter::TextAntialiasing, false);
-    if (geraetefeld != bild.rect()) {
-        // In logical pixels; the painter scales both by the image's ratio.
-        maler_.translate(feld_.topLeft());
-        maler_.setClipRect(QRect(QPoint(0, 0), feld_.size()));
+    direkt_ =
+        verhaeltnis_ == 1 && wortformat(bild.format()) && bild.rect().contains(geraetefeld) && !feld_.isEmpty();
+    if (direkt_) {
+        const qsizetype zeile = bild.bytesPerLine();
+        auto* anfang = reinterpret_cast<std::uint32_t*>(bild.bits() + feld_.y() * zeile) + feld_.x();
+        zeilenabstand_ = static_cast<std::ptrdiff_t>(zeile / 4);
+        raster_->zeichneauf(anfang, zeilenabstand_);
+    } else {
+        raster_->zeichneauf(nullptr, 0);
+        std::fill_n(raster_->bildpunkte(),
+                    static_cast<std::size_t>(raster_->breite()) * static_cast<std::size_t>(raster_->hoehe()),
+                    unberuehrt);
     }
-    maler_.setFont(schrift_);
-    pinselfarbe_ = weiss;
-    maler_.setBrush(farbe(pinselfarbe_));
-    if (verhaeltnis_ > 1 && maler_.isActive() && !feld_.isEmpty()) {
-        if (wortformat(bild.format()) && bild.rect().contains(geraetefeld)) {
-            bildbits_ = bild.bits();
-            bildzeile_ = bild.bytesPerLine();
-        }
-        if (raster_.size() != feld_.size()) {
-            raster_ = QImage(feld_.size(), bildformat);
-        }
-        raster_.fill(leer);
-        rastermaler_.begin(&raster_);
-        rastermaler_.setRenderHint(QPainter::Antialiasing, false);
-        rastermaler_.setBrush(QColor::fromRgb(pinselmarke));
-    }
-    stiftanwenden();
-    position_ = QPoint(0, 0);
 }
 
 void QtZeichenflaeche::beende()
 {
-    if (rastermaler_.isActive()) {
-        rastermaler_.end();
+    if (bild_ && !direkt_) {
+        uebertragen();
     }
-    if (maler_.isActive()) {
-        maler_.end();
-    }
+    raster_->zeichneauf(nullptr, 0);
     bild_ = nullptr;
-    bildbits_ = nullptr;
+    direkt_ = false;
     verhaeltnis_ = 1;
 }
 
-bool QtZeichenflaeche::aktiv() const { return maler_.isActive(); }
-
-int QtZeichenflaeche::breite() const { return feld_.width(); }
-int QtZeichenflaeche::hoehe() const { return feld_.height(); }
-
-QPainter& QtZeichenflaeche::strichmaler() { return verhaeltnis_ > 1 ? rastermaler_ : maler_; }
-
-QRgb QtZeichenflaeche::pixel(QPoint p) const
+void QtZeichenflaeche::uebertragen()
 {
-    return verhaeltnis_ > 1 ? raster_.pixel(p) : bild_->pixel(p + feld_.topLeft());
-}
-
-QRgb QtZeichenflaeche::stiftwert() const { return verhaeltnis_ > 1 ? stiftmarke : farbe(stiftfarbe_).rgba(); }
-
-void QtZeichenflaeche::stiftanwenden()
-{
-    QPainter& maler = strichmaler();
-    if (!maler.isActive()) {
-        return;
-    }
-    const QColor wert = QColor::fromRgba(stiftwert());
-    if (stiftbreite_ <= 1) {
-        // Qt's thin-line stroker: exactly one pixel per step along the major axis, the end
-        // with the larger coordinate left out (see strich).
-        QPen stift(wert, 1);
-        stift.setCosmetic(true);
-        stift.setCapStyle(Qt::FlatCap);
-        maler.setPen(stift);
-    } else {
-        QPen stift(wert, stiftbreite_);
-        stift.setCapStyle(Qt::RoundCap);
-        stift.setJoinStyle(Qt::RoundJoin);
-        maler.setPen(stift);
-    }
-}
-
-bool QtZeichenflaeche::imfeld(QPoint p) const
-{
-    return p.x() >= 0 && p.y() >= 0 && p.x() < feld_.width() && p.y() < feld_.height();
-}
-
-void QtZeichenflaeche::pixelsetzen(QPoint p, QRgb wert)
-{
-    strichmaler().fillRect(QRect(p, QSize(1, 1)), QColor::fromRgba(wert));
-}
-
-void QtZeichenflaeche::strich(QPointF von, bool vonganz, QPointF bis, bool bisganz)
-{
-    QPainter& maler = strichmaler();
-    if (!maler.isActive()) {
-        return;
-    }
-    strichzeichnen(maler, von, vonganz, bis, bisganz);
-    if (verhaeltnis_ > 1) {
-        uebertragen(QRectF(von, bis).normalized());
-    }
-}
-
-void QtZeichenflaeche::strichzeichnen(QPainter& maler, QPointF von, bool vonganz, QPointF bis, bool bisganz)
-{
-    if (stiftbreite_ > 1) {
-        maler.drawLine(QLineF(von, bis));
-        return;
-    }
-    if (von == bis) {
-        return; // start pixel and end pixel are one: nothing to cover (Qt would draw a point)
-    }
-    // Qt draws a thin line from its end with the smaller coordinate along the major axis,
-    // covering that end's pixel and not the other's. For a line that runs the other way the
-    // start pixel must be added and the end pixel given back its colour. Near 45 degrees with
-    // cut (fractional) ends Qt may pick the other axis, so both corrections are made; each is
-    // harmless where Qt already did the right thing.
-    const double dx = bis.x() - von.x();
-    const double dy = bis.y() - von.y();
-    const bool steil = std::abs(dx) < std::abs(dy);
-    const bool rueckwaerts = steil ? dy < 0 : dx < 0;
-    const bool unsicher = !(vonganz && bisganz) && std::abs(std::abs(dx) - std::abs(dy)) < 1.0;
-    if (!rueckwaerts && !unsicher) {
-        maler.drawLine(QLineF(von, bis));
-        return;
-    }
-    const QPoint anfang = von.toPoint();
-    const QPoint ende = bis.toPoint();
-    std::optional<QRgb> endevorher;
-    if (bisganz && imfeld(ende)) {
-        endevorher = pixel(ende);
-    }
-    maler.drawLine(QLineF(von, bis));
-    if (endevorher) {
-        pixelsetzen(ende, *endevorher);
-    }
-    if (vonganz && imfeld(anfang)) {
-        pixelsetzen(anfang, stiftwert());
-    }
-}
-
-void QtZeichenflaeche::uebertragen(QRectF bereich)
-{
-    // The box of the step, widened by the pen's half width and a margin for Qt's rounding,
-    // held to the raster before it becomes whole numbers.
-    const double rand = stiftbreite_ / 2.0 + 2.0;
-    const int links =
-        static_cast<int>(std::clamp(std::floor(bereich.left() - rand), 0.0, double(raster_.width())));
-    const int rechts =
-        static_cast<int>(std::clamp(std::ceil(bereich.right() + rand), 0.0, double(raster_.width())));
-    const int oben = static_cast<int>(std::clamp(std::floor(bereich.top() - rand), 0.0, double(raster_.height())));
-    const int unten =
-        static_cast<int>(std::clamp(std::ceil(bereich.bottom() + rand), 0.0, double(raster_.height())));
-    const QRgb stift = farbe(stiftfarbe_).rgba();
-    const QRgb pinsel = farbe(pinselfarbe_).rgba();
-    for (int y = oben; y < unten; ++y) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(raster_.scanLine(y));
-        int x = links;
-        while (x < rechts) {
-            const QRgb marke = zeile[x];
-            if (marke == leer) {
+    QImage& bild = *bild_;
+    const int r = verhaeltnis_;
+    const bool woerter = wortformat(bild.format());
+    const QRect ziel = bild.rect();
+    const std::uint32_t* punkte = raster_->bildpunkte();
+    for (int y = 0; y < raster_->hoehe(); ++y) {
+        const std::uint32_t* zeile = punkte + static_cast<std::ptrdiff_t>(y) * raster_->breite();
+        int x = 0;
+        while (x < raster_->breite()) {
+            const std::uint32_t wert = zeile[x];
+            if (!gemalt(wert)) {
                 ++x;
                 continue;
             }
             const int anfang = x;
-            while (x < rechts && zeile[x] == marke) {
-                zeile[x++] = leer;
+            while (x < raster_->breite() && zeile[x] == wert) {
+                ++x;
             }
-            bloecke(anfang, y, x - anfang, marke == pinselmarke ? pinsel : stift);
+            // Runs of one colour, as blocks, held to the image.
+            const QRect bloecke = QRect((feld_.x() + anfang) * r, (feld_.y() + y) * r, (x - anfang) * r, r) & ziel;
+            for (int by = bloecke.top(); by <= bloecke.bottom(); ++by) {
+                if (woerter) {
+                    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(by));
+                    std::fill(z + bloecke.left(), z + bloecke.right() + 1, static_cast<QRgb>(wert));
+                } else {
+                    for (int bx = bloecke.left(); bx <= bloecke.right(); ++bx) {
+                        bild.setPixel(bx, by, static_cast<QRgb>(wert));
+                    }
+                }
+            }
         }
     }
 }
 
-void QtZeichenflaeche::bloecke(int x, int y, int anzahl, QRgb wert)
-{
-    if (!bildbits_) {
-        maler_.fillRect(QRect(x, y, anzahl, 1), QColor::fromRgba(wert));
-        return;
-    }
-    const int r = verhaeltnis_;
-    const qsizetype spalte = static_cast<qsizetype>(feld_.x() + x) * r;
-    const qsizetype zeile = static_cast<qsizetype>(feld_.y() + y) * r;
-    for (int i = 0; i < r; ++i) {
-        QRgb* anfang = reinterpret_cast<QRgb*>(bildbits_ + (zeile + i) * bildzeile_) + spalte;
-        std::fill_n(anfang, static_cast<qsizetype>(anzahl) * r, wert);
-    }
-}
+bool QtZeichenflaeche::aktiv() const { return bild_ != nullptr; }
 
+int QtZeichenflaeche::breite() const { return feld_.width(); }
+int QtZeichenflaeche::hoehe() const { return feld_.height(); }
+
+// Outside a pass nothing is drawn; the pen and brush are noted all the same.
 void QtZeichenflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
 {
-    if (!maler_.isActive()) {
-        return;
+    if (bild_) {
+        raster_->rechteckfuellen(links, oben, rechts, unten);
     }
-    // Held to the field first, so that no width or height can overflow.
-    const int l = std::max(links, 0);
-    const int o = std::max(oben, 0);
-    const int r = std::min(rechts, feld_.width());
-    const int u = std::min(unten, feld_.height());
-    if (r <= l || u <= o) {
-        return;
-    }
-    maler_.fillRect(QRect(l, o, r - l, u - o), farbe(pinselfarbe_));
 }
 
-void QtZeichenflaeche::bewegenach(int x, int y) { position_ = QPoint(x, y); }
+void QtZeichenflaeche::bewegenach(int x, int y) { raster_->bewegenach(x, y); }
 
 void QtZeichenflaeche::liniebis(int x, int y)
 {
-    const QPoint ziel(x, y);
-    strich(position_, true, ziel, true);
-    position_ = ziel;
+    if (bild_) {
+        raster_->liniebis(x, y);
+    } else {
+        raster_->bewegenach(x, y);
+    }
 }
 
 void QtZeichenflaeche::streckezeichnen(double x1, double y1, double x2, double y2)
 {
-    strich(QPointF(x1, y1), ganzzahlig(x1, y1), QPointF(x2, y2), ganzzahlig(x2, y2));
-    position_ = QPoint(ganz(x2), ganz(y2));
+    if (bild_) {
+        raster_->streckezeichnen(x1, y1, x2, y2);
+    } else {
+        raster_->bewegenach(ganz(x2), ganz(y2));
+    }
 }
 
 void QtZeichenflaeche::textaus(int x, int y, std::u16string_view text)
 {
-    if (!maler_.isActive()) {
-        return;
+    if (bild_) {
+        raster_->textaus(x, y, text);
     }
-    const QString zeichen = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics masse = maler_.fontMetrics();
-    const int weite = masse.horizontalAdvance(zeichen);
-    // Opaque cells in the brush colour, then the letters in the window-text colour.
-    const QRect zellen(x, y, weite, masse.height());
-    maler_.fillRect(zellen, farbe(pinselfarbe_));
-    maler_.setPen(farbe(schwarz));
-    if (verhaeltnis_ > 1) {
-        // The finer letters reach a little further than the coarse ones (a descender by half
-        // a pixel); held to the cells, the text covers the same pixels at every ratio.
-        maler_.save();
-        maler_.setClipRect(zellen, Qt::IntersectClip);
-        maler_.drawText(QPoint(x, y + masse.ascent()), zeichen);
-        maler_.restore();
-    } else {
-        maler_.drawText(QPoint(x, y + masse.ascent()), zeichen);
-    }
-    stiftanwenden();
-    position_ = QPoint(x + weite, y);
 }
 
 void QtZeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!maler_.isActive()) {
-        return;
-    }
-    const int links = std::min(x1, x2);
-    const int oben = std::min(y1, y2);
-    const int weite = std::max(x1, x2) - links;
-    const int hoehe = std::max(y1, y2) - oben;
-    if (weite < 2 || hoehe < 2) {
-        return;
-    }
-    // Qt's outline covers the box's right and bottom edges; the box here leaves them out.
-    const QRect kasten(links, oben, weite - 1, hoehe - 1);
-    QPainter& maler = strichmaler();
-    if (!maler.isActive()) {
-        return;
-    }
-    maler.drawEllipse(kasten);
-    if (verhaeltnis_ > 1) {
-        uebertragen(QRectF(kasten));
+    if (bild_) {
+        raster_->ellipse(x1, y1, x2, y2);
     }
 }
 
-Farbe QtZeichenflaeche::stiftfarbe() const { return stiftfarbe_; }
-
-void QtZeichenflaeche::setzestiftfarbe(Farbe f)
-{
-    stiftfarbe_ = f;
-    stiftanwenden();
-}
-
-int QtZeichenflaeche::stiftbreite() const { return stiftbreite_; }
-
-void QtZeichenflaeche::setzestiftbreite(int b)
-{
-    stiftbreite_ = b;
-    stiftanwenden();
-}
-
-Farbe QtZeichenflaeche::pinselfarbe() const { return pinselfarbe_; }
-
-void QtZeichenflaeche::setzepinselfarbe(Farbe f)
-{
-    pinselfarbe_ = f;
-    if (maler_.isActive()) {
-        maler_.setBrush(farbe(f));
-    }
-}
+Farbe QtZeichenflaeche::stiftfarbe() const { return raster_->stiftfarbe(); }
+void QtZeichenflaeche::setzestiftfarbe(Farbe f) { raster_->setzestiftfarbe(f); }
+int QtZeichenflaeche::stiftbreite() const { return raster_->stiftbreite(); }
+void QtZeichenflaeche::setzestiftbreite(int b) { raster_->setzestiftbreite(b); }
+Farbe QtZeichenflaeche::pinselfarbe() const { return raster_->pinselfarbe(); }
+void QtZeichenflaeche::setzepinselfarbe(Farbe f) { raster_->setzepinselfarbe(f); }
 
 } // namespace plot

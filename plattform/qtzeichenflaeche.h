@@ -1,30 +1,38 @@
 #pragma once
-// The plot field's drawing surface on an off-screen image, drawn with QPainter.
+// The plot field's drawing surface on an off-screen image: the software raster (Rasterflaeche)
+// draws every line, fill and the marker, so the desktop shows the pixels every other platform
+// shows; only the letters of a label come from QPainter, in the window font.
 //
 // The object lives as long as the plot field and keeps the pen (colour and width) from one
 // pass to the next. Each pass paints into an image between beginne() and beende(), or for the
 // life of a Zeichensitzung; the window shows the image only once a pass is complete, so a
 // failed pass leaves the last complete picture on screen.
 //
-// Drawing is aliased. A line of width 1 covers its start pixel and not its end pixel, in every
-// direction; a wider line is a solid stroke with round ends. Text is black on cells filled
-// with the brush colour, in the window font without smoothing. Everything is clipped to the
-// field.
+// The pixel rules are those of Rasterflaeche: a line of width 1 covers its start pixel and not
+// its end pixel, in every direction; a wider line is a solid stroke with round ends. Text is
+// black on cells filled with the brush colour, in the window font without smoothing.
+// Everything is clipped to the field.
 //
-// On an image with a device pixel ratio r > 1 the field keeps its size in logical pixels
-// (the image's size over r) and every logical pixel is an r x r block of device pixels.
-// Lines, the ellipse and fills cover exactly the blocks of the pixels they cover at ratio 1:
-// they are drawn at ratio 1 into a field-sized raster with stand-in colours, and the pixels
-// they touched are copied to the image as blocks. Only the letters are drawn at the image's
-// resolution, held to their cells, which are whole blocks.
+// At ratio 1, on an image of 32-bit words that holds the whole field, the raster draws straight
+// into the image's pixels. On an image with a device pixel ratio r > 1 the field keeps its size
+// in logical pixels (the image's size over r) and every logical pixel is an r x r block of
+// device pixels: the raster draws at ratio 1 into pixels of its own, and the pixels a pass
+// touched are copied to the image as blocks when it ends (so too for other image formats).
+// Only the letters are drawn at the image's resolution, held to their cells, which are whole
+// blocks; a later line over a cell replaces the blocks it covers.
+//
+// A label's cells are drawn by QPainter once, on a small image of their own, and kept for the
+// next passes (the plot draws the same four labels in every pass); a pass itself then needs no
+// painter at all.
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
-#include <QPoint>
-#include <QPointF>
 #include <QRect>
 
+#include <cstddef>
+#include <memory>
+
+#include "plot/rasterflaeche.h"
 #include "plot/zeichenflaeche.h"
 
 namespace plot {
@@ -70,37 +78,21 @@ public:
     void setzepinselfarbe(Farbe farbe) override;
 
 private:
-    void stiftanwenden();
-    void strich(QPointF von, bool vonganz, QPointF bis, bool bisganz);
-    void strichzeichnen(QPainter& maler, QPointF von, bool vonganz, QPointF bis, bool bisganz);
-    bool imfeld(QPoint p) const;
-    void pixelsetzen(QPoint p, QRgb farbe);
-    // Lines and the ellipse are drawn with this painter: on the image at ratio 1, on the
-    // raster above; pixel() reads there, and stiftwert() is the pen's colour there.
-    QPainter& strichmaler();
-    QRgb pixel(QPoint p) const;
-    QRgb stiftwert() const;
-    // Above ratio 1: every raster pixel in `bereich` (field coordinates, the box of the step
-    // just drawn) that the step touched becomes a block of the image in its real colour, and
-    // is blank again for the next step.
-    void uebertragen(QRectF bereich);
-    void bloecke(int x, int y, int anzahl, QRgb wert);
+    class Fensterschrift;
+    // The raster for a field of this size, with the pen carried over.
+    void rasterbereiten(QSize groesse);
+    // Past ratio 1 or on another format: the pixels the pass touched, as blocks of the image.
+    void uebertragen();
 
     QImage* bild_ = nullptr;
     QRect feld_;
-    QPainter maler_;
     int verhaeltnis_ = 1;
-    // The image's pixels as 32-bit words, when the whole field lies on it in such a format;
-    // otherwise the blocks are filled through the painter.
-    uchar* bildbits_ = nullptr;
-    qsizetype bildzeile_ = 0;
-    QImage raster_;
-    QPainter rastermaler_;
-    QFont schrift_;
-    Farbe stiftfarbe_ = schwarz;
-    int stiftbreite_ = 1;
-    Farbe pinselfarbe_ = weiss;
-    QPoint position_;
+    // Whether the raster draws straight into the image's pixels, rows this many words apart.
+    bool direkt_ = false;
+    std::ptrdiff_t zeilenabstand_ = 0;
+    std::unique_ptr<Rasterflaeche> raster_;
+    std::unique_ptr<Fensterschrift> schrift_;
+    QFont schriftart_;
 };
 
 // One pass on an image for the life of the object.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace plot {
 
@@ -45,7 +46,19 @@ nat64 wurzel(nat128 v)
 
 bool imquadrat(double x) { return x >= -grenze && x <= grenze; }
 
-ganz64 festwert(double x) { return static_cast<ganz64>(std::nearbyint(x * static_cast<double>(fest))); }
+// To the nearest 1/256 pixel, but a coordinate between whole pixels stays strictly between them,
+// so that it keeps its pixel on either side: a nearly vertical line just left of a pixel
+// border stays left of it.
+ganz64 festwert(double x)
+{
+    const double gitter = static_cast<double>(fest);
+    double wert = std::nearbyint(x * gitter);
+    const double ganzteil = std::floor(x);
+    if (x != ganzteil) {
+        wert = std::clamp(wert, ganzteil * gitter + 1.0, ganzteil * gitter + (gitter - 1.0));
+    }
+    return static_cast<ganz64>(wert);
+}
 
 // Cuts the segment to the square of +-2^20 pixels (Liang and Barsky); false when nothing of it
 // lies there.
@@ -176,9 +189,23 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
 {
     const int o = std::max(oben, 0);
     const int u = std::min(unten, hoehe_);
+    const int l = std::max(links, 0);
+    const int r = std::min(rechts, breite_);
+    if (o >= u || l >= r) {
+        return;
+    }
+    // The background of every pass: one row filled, the others copied from it, which the C
+    // library does in the widest steps the machine has.
     const std::uint32_t wert = wort(pinselfarbe_);
-    for (int y = o; y < u; ++y) {
-        spanne(y, links, ganz64{rechts} - 1, wert);
+    const std::size_t anzahl = static_cast<std::size_t>(r - l);
+    std::uint32_t* erste = zeile(o) + l;
+    if ((wert & 0xFFu) * 0x01010101u == wert) {
+        std::memset(erste, static_cast<int>(wert & 0xFFu), anzahl * sizeof wert);
+    } else {
+        std::fill_n(erste, anzahl, wert);
+    }
+    for (int y = o + 1; y < u; ++y) {
+        std::memcpy(zeile(y) + l, erste, anzahl * sizeof wert);
     }
 }
 
@@ -262,7 +289,7 @@ void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
 
     // The line itself does not depend on the direction: written from the end with the smaller
     // major coordinate, the pixel across at step m is floor(n / nenner) with
-    // n = (c1 + 128) * d + (256 m - m1) * dc, nenner = 256 d.
+    // n = c1 * d + (256 m - m1) * dc, nenner = 256 d.
     ganz64 m1 = am;
     ganz64 c1 = ac;
     ganz64 d = bm - am;
@@ -274,7 +301,7 @@ void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
         dc = -dc;
     }
     const ganz64 nenner = fest * d;
-    const ganz64 n = (c1 + halb) * d + (fest * mvon - m1) * dc;
+    const ganz64 n = c1 * d + (fest * mvon - m1) * dc;
     ganz64 c = abrunden(n, nenner);
     ganz64 rest = n - c * nenner;
     const ganz64 schritt = fest * dc;

@@ -11,18 +11,19 @@
 //
 // - Fill: the pixels left <= x < right, top <= y < bottom.
 // - Line of width 1: one pixel for every step along the longer axis (x when both are equal),
-//   the start pixel covered and the end pixel not. At each step the pixel across is the exact
-//   position of the line rounded to the nearest pixel, an exact half to the larger coordinate
-//   (to the right, downwards), so a segment covers the same pixels whichever way it runs, but
-//   for its two ends. For ends that are not whole pixels, the steps are the whole coordinates
-//   from the start (included) towards the end (excluded).
+//   the start pixel covered and the end pixel not. The steps are the whole coordinates m along
+//   that axis from the start (included) towards the end (excluded); at each the pixel across is
+//   the one right of or below the line's exact point at m (the whole part of its coordinate, so
+//   a point on the border of two pixels goes to the right or lower one). A segment thus covers
+//   the same pixels whichever way it runs, but for its two ends.
 // - Wider line: every pixel whose centre lies within half the pen width of the segment,
 //   distance exactly equal included: a solid stroke with semicircular ends (a disc for a
 //   segment of no length). Widths above 4096 are drawn 4096 wide.
 // - Ends that are not whole pixels are first rounded to 1/256 pixel (to nearest, halves to
-//   even). A segment reaching beyond +-2^20 is first cut to that square; the cut ends are such
-//   ends too. Both lie far outside any field, so they only bend a line by a fraction of a pixel
-//   far away from it.
+//   even), but held strictly between the whole pixels they lie between (at least 1/256 from
+//   either), so that each end keeps its pixel in both directions. A segment reaching beyond +-2^20 is first cut to
+//   that square; the cut ends are such ends too. Both lie far outside any field, so they only bend a line by a
+//   fraction of a pixel far away from it.
 // - Ellipse: the box's corners are ordered and held within +-2^30; the ellipse is inscribed in
 //   the box with its right and bottom edges left out, that is in the pixels left <= x < right,
 //   top <= y < bottom. A pixel is inside when its centre lies inside or on the ellipse. An

@@ -97,7 +97,7 @@ Pixelmenge imfeld(const Pixelmenge& m, int w, int h)
 long long abgerundet(long long z, long long n) { return z >= 0 ? z / n : -((-z + n - 1) / n); }
 
 // Width 1, the rule written out directly: k = 0 .. n-1 steps along the longer axis, across it
-// the exact position a + k * d / n rounded, a half upwards.
+// the whole part of the exact position a + k * d / n.
 Pixelmenge duennmodell(Pixel a, Pixel b)
 {
     const long long dx = b.first - a.first;
@@ -107,25 +107,26 @@ Pixelmenge duennmodell(Pixel a, Pixel b)
     Pixelmenge m;
     for (long long k = 0; k < n; ++k) {
         const long long entlang = (waagerecht ? a.first : a.second) + k * ((waagerecht ? dx : dy) / n);
-        const long long quer =
-            abgerundet(2 * ((waagerecht ? a.second : a.first) * n + k * (waagerecht ? dy : dx)) + n, 2 * n);
+        const long long quer = abgerundet((waagerecht ? a.second : a.first) * n + k * (waagerecht ? dy : dx), n);
         m.insert(waagerecht ? Pixel(int(entlang), int(quer)) : Pixel(int(quer), int(entlang)));
     }
     return m;
 }
 
-// Wider: every pixel whose centre lies within breite/2 of the segment, in doubled coordinates
-// (centre 2x+1, ends 2a) so that all of it is whole numbers.
-Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
+// Wider: every pixel whose centre lies within breite/2 of the segment, in 1/256 pixel (centre
+// 256 x + 128) so that all of it is whole numbers; the ends must be multiples of 1/256 and
+// near the field.
+Pixelmenge breitmodell(int w, int h, int breite, double x1, double y1, double x2, double y2)
 {
-    const long long ax = 2 * a.first, ay = 2 * a.second, bx = 2 * b.first, by = 2 * b.second;
+    const auto fest = [](double v) { return static_cast<long long>(v * 256.0); };
+    const long long ax = fest(x1), ay = fest(y1), bx = fest(x2), by = fest(y2);
     const long long dx = bx - ax, dy = by - ay;
     const long long dd = dx * dx + dy * dy;
-    const long long r2 = static_cast<long long>(breite) * breite;
+    const long long r2 = static_cast<long long>(breite) * breite * 128 * 128;
     Pixelmenge m;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const long long px = 2 * x + 1, py = 2 * y + 1;
+            const long long px = 256 * x + 128, py = 256 * y + 128;
             const long long punkt = (px - ax) * dx + (py - ay) * dy;
             bool drin;
             if (dd == 0 || punkt <= 0) {
@@ -142,6 +143,10 @@ Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
         }
     }
     return m;
+}
+Pixelmenge breitmodell(int w, int h, int breite, Pixel a, Pixel b)
+{
+    return breitmodell(w, h, breite, a.first, a.second, b.first, b.second);
 }
 
 TEST(Rasterflaeche, DuenneLinienVonHandAusgerechnet)
@@ -160,16 +165,17 @@ TEST(Rasterflaeche, DuenneLinienVonHandAusgerechnet)
         {"left up", {4, 4}, {1, 1}, {{4, 4}, {3, 3}, {2, 2}}},
         {"right up", {4, 4}, {7, 1}, {{4, 4}, {5, 3}, {6, 2}}},
         {"left down", {4, 4}, {1, 7}, {{4, 4}, {3, 5}, {2, 6}}},
-        // 4 + 1/3 and 4 + 2/3 across.
-        {"flat", {4, 4}, {7, 5}, {{4, 4}, {5, 4}, {6, 5}}},
-        {"flat back", {7, 5}, {4, 4}, {{7, 5}, {6, 5}, {5, 4}}},
-        {"steep", {4, 4}, {5, 7}, {{4, 4}, {4, 5}, {5, 6}}},
-        {"steep back", {5, 7}, {4, 4}, {{5, 7}, {5, 6}, {4, 5}}},
-        // A half across goes to the larger coordinate, whichever way the line runs.
-        {"half down", {0, 0}, {2, 1}, {{0, 0}, {1, 1}}},
-        {"half back up", {2, 1}, {0, 0}, {{2, 1}, {1, 1}}},
-        {"half right", {3, 0}, {4, 2}, {{3, 0}, {4, 1}}},
-        {"half back left", {4, 2}, {3, 0}, {{4, 2}, {4, 1}}},
+        // 4 + 1/3 and 4 + 2/3 across: both in pixel 4.
+        {"flat", {4, 4}, {7, 5}, {{4, 4}, {5, 4}, {6, 4}}},
+        {"flat back", {7, 5}, {4, 4}, {{7, 5}, {6, 4}, {5, 4}}},
+        {"steep", {4, 4}, {5, 7}, {{4, 4}, {4, 5}, {4, 6}}},
+        {"steep back", {5, 7}, {4, 4}, {{5, 7}, {4, 6}, {4, 5}}},
+        {"half across", {0, 0}, {2, 1}, {{0, 0}, {1, 0}}},
+        {"half across back", {2, 1}, {0, 0}, {{2, 1}, {1, 0}}},
+        {"half across, steep", {3, 0}, {4, 2}, {{3, 0}, {3, 1}}},
+        // Through the corner between rows 0 and 1 at x = 2: the lower pixel, either way round.
+        {"on a pixel border", {0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"on a pixel border back", {4, 2}, {0, 0}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
         {"one step", {5, 5}, {6, 5}, {{5, 5}}},
         {"no length", {5, 5}, {5, 5}, {}},
     };
@@ -438,10 +444,13 @@ TEST(Rasterflaeche, StreckenMitGebrochenenEnden)
         {"right", 1, -2.5, 1.0, 4.5, 1.0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {"left", 1, 4.5, 1.0, -2.5, 1.0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {"up, ending on a whole row", 1, 2.0, 4.75, 2.0, 1.0, {{2, 4}, {2, 3}, {2, 2}}},
-        // Across: 1.25 + (x + 0.5) / 4 -> 1.375, 1.625, ..., 2.375, 2.625, ..., 3.125.
-        {"flat", 1, -0.5, 1.25, 7.5, 3.25, {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 3}}},
+        // Across: 1.25 + (x + 0.5) / 4 -> 1.375, 1.625, 1.875, 2.125, ..., 2.875, 3.125.
+        {"flat", 1, -0.5, 1.25, 7.5, 3.25, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 3}}},
         // Whole numbers as doubles: the integer rule.
-        {"whole numbers", 1, 0.0, 0.0, 2.0, 1.0, {{0, 0}, {1, 1}}},
+        {"whole numbers", 1, 0.0, 0.0, 2.0, 1.0, {{0, 0}, {1, 0}}},
+        // One double short of the border at 3: rounded to 1/256 it would be on it, but it stays
+        // in column 2 all the way down.
+        {"just left of a pixel border", 1, 2.9999999999999996, -1.0, 3.0, 4.0, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}},
         // Width 2 on the row boundary 3: rows 2 and 3; the caps reach only 0.87 along at
         // these rows, short of the next centres (1 away).
         {"wide", 2, 0.5, 3.0, 3.5, 3.0, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}},
@@ -452,6 +461,22 @@ TEST(Rasterflaeche, StreckenMitGebrochenenEnden)
         feld.flaeche.setzestiftbreite(f.breite);
         feld.flaeche.streckezeichnen(f.x1, f.y1, f.x2, f.y2);
         EXPECT_EQ(zeigen(feld.bemalt()), zeigen(f.pixel));
+    }
+    // Wider strokes between ends on the 1/256 grid, in many directions and lengths: the model.
+    const double enden[] = {-3.25, 0.5, 2.0, 3.625, 5.125, 7.875, 9.5, 14.0, 17.3125, 22.75};
+    for (const int breite : {2, 3, 4}) {
+        for (std::size_t i = 0; i + 3 < std::size(enden); ++i) {
+            for (std::size_t j = 0; j < std::size(enden); j += 3) {
+                const double x1 = enden[i], y1 = enden[(i + 5) % std::size(enden)];
+                const double x2 = enden[j], y2 = enden[(j + i + 1) % std::size(enden)];
+                SCOPED_TRACE(testing::Message()
+                             << "width " << breite << ": " << x1 << ", " << y1 << " to " << x2 << ", " << y2);
+                Feld feld(20, 20);
+                feld.flaeche.setzestiftbreite(breite);
+                feld.flaeche.streckezeichnen(x1, y1, x2, y2);
+                EXPECT_EQ(zeigen(feld.bemalt()), zeigen(breitmodell(20, 20, breite, x1, y1, x2, y2)));
+            }
+        }
     }
 }
 

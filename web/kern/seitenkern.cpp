@@ -1,7 +1,9 @@
 #include "web/kern/seitenkern.h"
 
 #include <emscripten/emscripten.h>
+#include <wasm_simd128.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -129,12 +131,18 @@ using Passfehler = std::tuple<std::u16string, std::u16string, std::u16string, in
 std::optional<Passfehler> gemeldeterfehler;
 int emlinks = 0;
 
+// 0xFFRRGGBB words (bytes B, G, R, A in memory) into R, G, B, A bytes: a byte shuffle, four
+// pixels at a time. Every scroll step converts the whole picture, so this is worth the vectors.
 void bilduebernehmen()
 {
     const std::uint32_t* punkte = flaeche().bildpunkte();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(breite * hoehe); ++i) {
-        const std::uint32_t p = punkte[i];
-        bild[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    std::uint32_t* ziel = bild.data();
+    constexpr std::size_t anzahl = static_cast<std::size_t>(breite * hoehe);
+    static_assert(anzahl % 4 == 0);
+    for (std::size_t i = 0; i < anzahl; i += 4) {
+        const v128_t vier = wasm_v128_load(punkte + i);
+        wasm_v128_store(ziel + i,
+                        wasm_i8x16_shuffle(vier, vier, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
     }
 }
 

@@ -156,9 +156,8 @@
             }
             return;
         }
-        if (!sperre.hidden) {
-            // one closed, the next follows at once
-        } else {
+        if (sperre.hidden) {
+            // The window's focus comes back when the last message is closed; a drag ends.
             fokusvormeldung = steuerelementmitfokus();
             ziehenbeenden();
         }
@@ -187,7 +186,7 @@
     // ---- Visibility and focus ----
 
     function istsichtbar(element) {
-        return element.getClientRects().length > 0;
+        return element.checkVisibility({ visibilityProperty: true });
     }
 
     const steuerelemente = new Set([...radios, ...koeffizienten, etdx, cbabl, sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5]);
@@ -404,6 +403,7 @@
     const pfeilbreite = 16;
     const schieberbreite = 8;
     const spanne = breite - 2 * pfeilbreite - schieberbreite; // thumb travel in pixels
+    const ziehweite = 60;
 
     function rollleistezeigen() {
         const links = pfeilbreite + Math.floor((2 * position * spanne + hoechsteposition) / (2 * hoechsteposition));
@@ -477,7 +477,7 @@
         } else if (ziel.id === 'sbpos-rechts') {
             wiederholen(ziel, 1, () => true);
         } else if (ziel === schieber) {
-            ziehen = { zeiger: ereignis.pointerId, versatz: x - schieber.offsetLeft };
+            ziehen = { zeiger: ereignis.pointerId, versatz: x - schieber.offsetLeft, anfang: position };
             schieber.setPointerCapture(ereignis.pointerId);
         } else {
             // The free track: a step of 1 towards the click, repeated while the thumb has not
@@ -498,7 +498,11 @@
             wiederholung.x = x;
         }
         if (ziehen && ereignis.pointerId === ziehen.zeiger) {
-            setzeposition(wertausstelle(x - ziehen.versatz - pfeilbreite));
+            // Dragged too far away from the bar, the thumb goes back to where the drag began.
+            const r = sbpos.getBoundingClientRect();
+            const weit = ereignis.clientX < r.left - ziehweite || ereignis.clientX >= r.right + ziehweite ||
+                ereignis.clientY < r.top - ziehweite || ereignis.clientY >= r.bottom + ziehweite;
+            setzeposition(weit ? ziehen.anfang : wertausstelle(x - ziehen.versatz - pfeilbreite));
         }
     });
 
@@ -550,9 +554,6 @@
         for (let e = element; e && e !== flaeche; e = e.parentElement) {
             if (steuerelemente.has(e)) {
                 return e;
-            }
-            if (e.id === 'cbabl-rahmen') {
-                return cbabl;
             }
             if (e.classList.contains('eintrag')) {
                 return e.querySelector('input');
@@ -654,7 +655,11 @@
     trennersetzen();
     koeffanpassen();
     rollleistezeigen();
-    radios[0].focus({ preventScroll: true });
+    // Until the core is loaded the window takes no input.
+    const menue = $('menue');
+    const fenster = $('fenster');
+    menue.inert = true;
+    fenster.inert = true;
 
     // ---- Start: the core and the font, then the first paint ----
 
@@ -720,6 +725,9 @@
         kern._ab_setzetrenner(trenner.charCodeAt(0));
         leinwand.font = '11px "Ableitung Sans", "Liberation Sans", sans-serif';
         leinwand.textBaseline = 'alphabetic';
+        menue.inert = false;
+        fenster.inert = false;
+        radios[0].focus({ preventScroll: true }); // the selected entry of the kind choice
         fzeichnen(); // the window is first shown: the first pass, from tables of zeros
         bereitmelden();
     });
