@@ -42,6 +42,8 @@ const browser = await startebrowser();
 try {
   const bereit = [];
   const bild = [];
+  const antwort = [];
+  const dom = [];
   let bytes = 0;
   let dateien = [];
   for (let i = 0; i < Number(opt.laden); ++i) {
@@ -51,9 +53,14 @@ try {
     const vorher = server.anfragen.length;
     await seite.goto(server.url);
     await seite.waitForFunction(() => window.__bild !== undefined);
-    const z = await seite.evaluate(() => [window.__bereit, window.__bild]);
+    const z = await seite.evaluate(() => {
+      const n = performance.getEntriesByType('navigation')[0];
+      return [window.__bereit, window.__bild, n.responseEnd, n.domContentLoadedEventEnd];
+    });
     bereit.push(z[0]);
     bild.push(z[1]);
+    antwort.push(z[2]);
+    dom.push(z[3]);
     dateien = server.anfragen.slice(vorher);
     bytes = dateien.reduce((s, a) => s + a.bytes, 0);
     await kontext.close();
@@ -91,6 +98,7 @@ try {
   console.log(`Laden bis zum ersten vollständigen Bild (${bereit.length} Ladevorgänge, lokaler Server):`);
   console.log(`  bereit: Median ${ms(median(bereit))}, ${ms(Math.min(...bereit))} bis ${ms(Math.max(...bereit))}`);
   console.log(`  nächstes Bild: Median ${ms(median(bild))} (Ziel ≤ 250 ms)`);
+  console.log(`  davon Antwort des Servers bis ${ms(median(antwort))}, Dokument geladen bis ${ms(median(dom))} (Mediane)`);
   console.log(`Ein Rollschritt, Skriptzeit (${schritte.length} Schritte, Position zuletzt ${pos}):`);
   console.log(`  Median ${ms(median(schritte))}, Maximum ${ms(Math.max(...schritte))}; ohne Taste gemessen: Median ${ms(median(leer))} (Ziel ≤ 2 ms)`);
   console.log(`Geladen: ${bytes} Bytes in ${dateien.length} Dateien (Ziel ≤ 1,5 MB = 1500000 Bytes)`);
