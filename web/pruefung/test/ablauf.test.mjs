@@ -8,7 +8,7 @@ import { bits } from '../lib/seite.mjs';
 import {
   eingeben, fokus, klickmitte, meldungenbeantworten, pixel, position, punktederfarbe, rgb, rollenzu, ruhe,
   sitzung, tabelle, zustand,
-} from './gemeinsam.mjs';
+} from '../lib/sitzung.mjs';
 
 const blau = [0, 0, 255];
 const gruen = [0, 128, 0];

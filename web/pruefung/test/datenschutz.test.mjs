@@ -5,7 +5,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { anwenden } from '../lib/seite.mjs';
 import { aktionen } from '../lib/zufall.mjs';
-import { sitzung } from './gemeinsam.mjs';
+import { sitzung } from '../lib/sitzung.mjs';
 import { dateiurl } from '../lib/browser.mjs';
 
 const s = sitzung();

@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   eingeben, fokus, klickmitte, meldungenbeantworten, position, rollenzu, ruhe, sitzung, tabelle, zustand,
-} from './gemeinsam.mjs';
+} from '../lib/sitzung.mjs';
 import { bits, offenemeldung } from '../lib/seite.mjs';
 
 const info = (k) => ({ titel: 'Information', text: `Bitte geben Sie den Koeffizienten ${k} richtig an!` });

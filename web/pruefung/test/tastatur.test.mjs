@@ -3,7 +3,7 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { eingeben, fokus, klickmitte, meldungenbeantworten, ruhe, sitzung, zustand } from './gemeinsam.mjs';
+import { eingeben, fokus, klickmitte, meldungenbeantworten, ruhe, sitzung, zustand } from '../lib/sitzung.mjs';
 
 const hilfetext = [
   'Das Programm ist fast selbsterklärend.',

@@ -3,8 +3,8 @@
 
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { dateiurl, oeffneseite, startebrowser, starteserver } from '../lib/browser.mjs';
-import { fokus, klickmitte, meldungenbeantworten, pixel, rgb, ruhe, tippeein, zustand } from '../lib/seite.mjs';
+import { dateiurl, oeffneseite, startebrowser, starteserver } from './browser.mjs';
+import { fokus, klickmitte, meldungenbeantworten, pixel, rgb, ruhe, tippeein, zustand } from './seite.mjs';
 
 export function sitzung() {
   const s = { browser: null, server: null, kontexte: [] };
