@@ -34,6 +34,11 @@ ganz64 aufrunden(ganz64 z, ganz64 n) { return -abrunden(-z, n); }
 // corrections make the result exact.
 nat64 wurzel(nat128 v)
 {
+    // Below 2^50 the correctly rounded square root of the exact double never reaches the next
+    // whole number, so its whole part is the answer.
+    if (v < (nat128{1} << 50)) {
+        return static_cast<nat64>(std::sqrt(static_cast<double>(static_cast<nat64>(v))));
+    }
     nat64 k = static_cast<nat64>(std::sqrt(static_cast<double>(v)));
     while (k > 0 && nat128{k} * k > v) {
         --k;
@@ -147,19 +152,34 @@ Bereich umkreis(ganz64 mitte, ganz64 k)
 
 } // namespace
 
-Rasterflaeche::Rasterflaeche(int breite, int hoehe)
-    : breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0)),
-      eigene_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), wort(weiss)),
-      punkte_(eigene_.data()), zeilenabstand_(breite_)
+Rasterflaeche::Rasterflaeche(int breite, int hoehe) : breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0)) {}
+
+void Rasterflaeche::eigenebereiten() const
 {
+    if (punkte_) {
+        return;
+    }
+    if (eigene_.empty()) {
+        eigene_.assign(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), wort(weiss));
+    }
+    punkte_ = eigene_.data();
+    zeilenabstand_ = breite_;
 }
 
 void Rasterflaeche::setzeschrift(Schrift* schrift) { schrift_ = schrift; }
 
 void Rasterflaeche::passbeginnen() { pinselfarbe_ = weiss; }
 
-const std::uint32_t* Rasterflaeche::bildpunkte() const { return punkte_; }
-std::uint32_t* Rasterflaeche::bildpunkte() { return punkte_; }
+const std::uint32_t* Rasterflaeche::bildpunkte() const
+{
+    eigenebereiten();
+    return punkte_;
+}
+std::uint32_t* Rasterflaeche::bildpunkte()
+{
+    eigenebereiten();
+    return punkte_;
+}
 
 void Rasterflaeche::zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabstand)
 {
@@ -167,8 +187,8 @@ void Rasterflaeche::zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabsta
         punkte_ = punkte;
         zeilenabstand_ = zeilenabstand;
     } else {
-        punkte_ = eigene_.data();
-        zeilenabstand_ = breite_;
+        punkte_ = nullptr;
+        zeilenabstand_ = 0;
     }
 }
 
@@ -194,6 +214,7 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
     if (o >= u || l >= r) {
         return;
     }
+    eigenebereiten();
     // The background of every pass: one row filled, the others copied from it, which the C
     // library does in the widest steps the machine has.
     const std::uint32_t wert = wort(pinselfarbe_);
@@ -248,6 +269,7 @@ void Rasterflaeche::streckezeichnen(double x1, double y1, double x2, double y2)
 
 void Rasterflaeche::strecke(Festpunkt a, Festpunkt b)
 {
+    eigenebereiten();
     if (stiftbreite_ <= 1) {
         duenn(a, b);
     } else {
@@ -387,6 +409,7 @@ void Rasterflaeche::ellipse(int x1, int y1, int x2, int y2)
     if (w == 0 || h == 0) {
         return;
     }
+    eigenebereiten();
     // In doubled coordinates about the centre a pixel's centre is X = 2 x + 1 - (links + rechts),
     // Y likewise, and it is inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2.
     const nat128 w2 = nat128(nat64(w)) * nat64(w);

@@ -3,14 +3,16 @@
 // draws the plot's lines, fills and the marker through this code, so they show the same pixels.
 // Only the letters of a label come from the platform's own text rendering (Schrift).
 //
-// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic,
-// so the same coordinates give the same pixels on every platform and compiler.
+// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic;
+// only the two steps that take ends which are not whole pixels (cutting, rounding to 1/256) use
+// doubles, each operation exactly rounded and in a fixed order. So the same coordinates give the
+// same pixels on every platform and compiler.
 //
 // Coordinates: a whole-number point (x, y) names the pixel x, y; as a place in the plane it is
 // the top-left corner of that pixel, whose centre is (x + 1/2, y + 1/2).
 //
 // - Fill: the pixels left <= x < right, top <= y < bottom.
-// - Line of width 1: one pixel for every step along the longer axis (x when both are equal),
+// - Line of width 1 (or less): one pixel for every step along the longer axis (x when both are equal),
 //   the start pixel covered and the end pixel not. The steps are the whole coordinates m along
 //   that axis from the start (included) towards the end (excluded); at each the pixel across is
 //   the one right of or below the line's exact point at m (the whole part of its coordinate, so
@@ -21,9 +23,10 @@
 //   segment of no length). Widths above 4096 are drawn 4096 wide.
 // - Ends that are not whole pixels are first rounded to 1/256 pixel (to nearest, halves to
 //   even), but held strictly between the whole pixels they lie between (at least 1/256 from
-//   either), so that each end keeps its pixel in both directions. A segment reaching beyond +-2^20 is first cut to
-//   that square; the cut ends are such ends too. Both lie far outside any field, so they only bend a line by a
-//   fraction of a pixel far away from it.
+//   either), so that each end keeps its pixel in both directions. A segment reaching beyond
+//   +-2^20 pixels is first cut to that square, and its cut ends are such ends too; they lie so
+//   far from any field that they bend the visible part by far less than a pixel. A segment with
+//   an end that is not finite draws nothing.
 // - Ellipse: the box's corners are ordered and held within +-2^30; the ellipse is inscribed in
 //   the box with its right and bottom edges left out, that is in the pixels left <= x < right,
 //   top <= y < bottom. A pixel is inside when its centre lies inside or on the ellipse. An
@@ -35,6 +38,11 @@
 //   6 pixels wide and the line 13 pixels high. The current position moves to the end of the
 //   text.
 // Everything is clipped to the field (columns 0..W-1, rows 0..H-1).
+//
+// Where Qt's own rasterizer would draw otherwise, these rules decide: the edge pixels of wide
+// strokes and their round ends, a pen wider than 1 on the ellipse (Qt strokes across the
+// outline, partly outside the box), an ellipse box less than two pixels wide or high (drawn
+// here), and a wide segment of no length (a disc here).
 
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +104,9 @@ public:
     };
 
 private:
+    // The surface's own pixels are made (white) when first needed, so that a surface that only
+    // ever draws into the caller's memory holds no raster of its own.
+    void eigenebereiten() const;
     std::uint32_t* zeile(int y) { return punkte_ + y * zeilenabstand_; }
     void spanne(int y, std::int64_t links, std::int64_t rechts, std::uint32_t wert);
     void strecke(Festpunkt a, Festpunkt b);
@@ -104,9 +115,9 @@ private:
 
     int breite_;
     int hoehe_;
-    std::vector<std::uint32_t> eigene_;
-    std::uint32_t* punkte_;
-    std::ptrdiff_t zeilenabstand_;
+    mutable std::vector<std::uint32_t> eigene_;
+    mutable std::uint32_t* punkte_ = nullptr;
+    mutable std::ptrdiff_t zeilenabstand_ = 0;
     Schrift* schrift_ = nullptr;
     Farbe stiftfarbe_ = schwarz;
     int stiftbreite_ = 1;

@@ -2,7 +2,8 @@
 // The drawing surface of the plot field: the few operations that the paint pass needs, in
 // field coordinates (origin top left, x to the right, y down; visible columns 0..W-1 and rows
 // 0..H-1, everything outside is clipped). The paint pass draws only through this interface,
-// so it can be served by a QPainter on an off-screen image or by a recorder in tests.
+// so it can be served by the software raster (Rasterflaeche), through which every platform
+// draws the same pixels, or by a recorder in tests.
 //
 // State that lives as long as the surface: pen colour and width, brush colour, the current
 // position. The pen carries over from one pass to the next.
