@@ -1,0 +1,192 @@
+// What the tests do with the page: wait until it is idle, answer its messages, apply one user
+// action, read the state through the test hook and the canvas.
+
+export const felder = ['eka', 'ekb', 'ekc', 'ekd', 'eke', 'etdx'];
+
+// The four axis labels are drawn by each platform's own text rendering; their cells (at
+// 520/5/305/305, 210/210/5/385, 13 high) are left out of every pixel comparison, with a
+// generous margin and room for wider letters than the desktop's.
+export const beschriftungskaesten = [
+  [516, 206, 84, 21],
+  [1, 206, 44, 21],
+  [301, 1, 94, 21],
+  [301, 381, 44, 21],
+];
+
+// Two tasks later whatever the last input started (a paint, a deferred message, the promise
+// chain of a command) has run: the page does its work in its event handlers and promises.
+export async function ruhe(seite) {
+  await seite.evaluate(() => new Promise((ok) => setTimeout(() => setTimeout(ok, 0), 0)));
+}
+
+export async function zustand(seite) {
+  return seite.evaluate(() => window.ableitung.zustand());
+}
+
+export async function fokus(seite) {
+  return (await zustand(seite)).fokus;
+}
+
+// The open message, or null.
+export async function offenemeldung(seite) {
+  const m = seite.locator('#meldung');
+  if (!(await m.isVisible())) return null;
+  return {
+    titel: (await m.locator('.titel').innerText()).trim(),
+    text: (await m.locator('.text').innerText()).trim(),
+  };
+}
+
+// Answers every message that is open or opens while answering, each with `antwort` (a click
+// on OK, Enter or Escape); returns them in order as {titel, text}.
+export async function meldungenbeantworten(seite, antwort = 'ok') {
+  const gesehen = [];
+  for (let runde = 0; runde < 50; ++runde) {
+    await ruhe(seite);
+    const m = await offenemeldung(seite);
+    if (!m) return gesehen;
+    gesehen.push(m);
+    if (antwort === 'enter') await seite.keyboard.press('Enter');
+    else if (antwort === 'escape') await seite.keyboard.press('Escape');
+    else await seite.locator('#meldungok').click();
+  }
+  throw new Error(`nach 50 Meldungen noch immer eine offen: ${JSON.stringify(gesehen.slice(-3))}`);
+}
+
+// A click at the middle of a control; whatever lies on top there receives it.
+export async function klickmitte(seite, id) {
+  const kasten = await seite.locator(`#${id}`).boundingBox();
+  if (!kasten) throw new Error(`#${id} hat keinen Platz auf der Seite`);
+  await seite.mouse.click(kasten.x + kasten.width / 2, kasten.y + kasten.height / 2);
+}
+
+export async function sichtbar(seite, id) {
+  return seite.locator(`#${id}`).isVisible();
+}
+
+// Replaces the whole text of a field by typing, as a user does after selecting it.
+export async function tippeein(seite, id, text) {
+  await seite.evaluate((i) => document.getElementById(i).select(), id);
+  await seite.keyboard.press('Backspace');
+  if (text.length) await seite.keyboard.type(text);
+}
+
+// One action of the list that the desktop replay program reads (same meaning, same skips);
+// returns the messages it brought, answered with the action's `antwort`.
+export async function anwenden(seite, aktion) {
+  const antwort = aktion.antwort ?? 'ok';
+  const meldungen = [];
+  switch (aktion.a) {
+    case 'tippen': {
+      if (!(await sichtbar(seite, aktion.ziel))) break;
+      await klickmitte(seite, aktion.ziel);
+      meldungen.push(...(await meldungenbeantworten(seite, antwort)));
+      if ((await fokus(seite)) !== aktion.ziel) break; // the focus move was dropped
+      await tippeein(seite, aktion.ziel, aktion.text);
+      break;
+    }
+    case 'klick': {
+      if (aktion.ziel === 'Button1' || !(await sichtbar(seite, aktion.ziel))) break;
+      await klickmitte(seite, aktion.ziel);
+      break;
+    }
+    case 'enter': {
+      const f = await fokus(seite);
+      if (f === 'Memo1' || f === 'Memo3' || f === 'Button1') break;
+      await seite.keyboard.press('Enter');
+      break;
+    }
+    case 'tab':
+      await seite.keyboard.press(aktion.rueck ? 'Shift+Tab' : 'Tab');
+      break;
+    case 'taste':
+      if ((await fokus(seite)) === 'sbpos') await seite.keyboard.press(aktion.taste);
+      break;
+    default:
+      throw new Error(`unbekannte Aktion ${aktion.a}`);
+  }
+  meldungen.push(...(await meldungenbeantworten(seite, antwort)));
+  return meldungen;
+}
+
+// The plot's pixels as RGBA bytes, row by row.
+export async function pixel(seite) {
+  const b64 = await seite.evaluate(() => {
+    const c = document.getElementById('pbzfeld');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  return new Uint8Array(Buffer.from(b64, 'base64'));
+}
+
+export function rgb(punkte, x, y, breite = 600) {
+  const i = (y * breite + x) * 4;
+  return [punkte[i], punkte[i + 1], punkte[i + 2]];
+}
+
+// The state in the shape the desktop replay program prints (see tests/vergleich/), hashed in
+// the page the same way: SHA-256 of the tables' hex digits, of the R, G, B bytes outside the
+// label boxes.
+export async function vergleichszustand(seite, meldungen) {
+  const z = await seite.evaluate(async ({ felder, kaesten }) => {
+    const h = window.ableitung.zustand();
+    const el = (id) => document.getElementById(id);
+    const zu = (e) => (e.matches('input') ? e : e.querySelector('input'));
+    const hex = async (bytes) =>
+      [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))]
+        .map((b) => b.toString(16).padStart(2, '0'))
+        .join('');
+    const texte = {};
+    for (const id of felder) texte[id] = el(id).value;
+    const sichtbar = {};
+    for (const id of ['ekd', 'eke', 'gbhilfe', 'gbinfo']) sichtbar[id] = el(id).checkVisibility({ visibilityProperty: true });
+    const art = [0, 1, 2].find((i) => zu(el(`rgfunktauswahl${i}`)).checked) ?? -1;
+    const tabellen = await hex(new TextEncoder().encode(h.fwerte.join('') + h.ablwerte.join('')));
+    const c = el('pbzfeld');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    // The pixels outside the boxes, found once per page.
+    if (!window.__vergleichspunkte) {
+      const liste = [];
+      for (let y = 0; y < c.height; ++y)
+        for (let x = 0; x < c.width; ++x)
+          if (!kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh))
+            liste.push((y * c.width + x) * 4);
+      window.__vergleichspunkte = Uint32Array.from(liste);
+    }
+    const punkte = window.__vergleichspunkte;
+    const aus = new Uint8Array(punkte.length * 3);
+    let n = 0;
+    for (const i of punkte) {
+      aus[n++] = d[i];
+      aus[n++] = d[i + 1];
+      aus[n++] = d[i + 2];
+    }
+    return {
+      em: h.em,
+      emLinks: h.emLinks,
+      feldsichtbar: h.feldsichtbar,
+      fokus: h.fokus ?? null,
+      texte,
+      sichtbar,
+      art,
+      cbabl: zu(el('cbabl')).checked,
+      sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
+      tabellen,
+      bild: await hex(aus),
+    };
+  }, { felder, kaesten: beschriftungskaesten });
+  z.meldungen = meldungen.map((m) => [
+    m.titel === 'Information' ? 'information' : m.titel === 'Ableitung' ? 'fehler' : `Titel ${m.titel}`,
+    m.text,
+  ]);
+  return z;
+}
+
+// Bit pattern of a double as 16 lower-case hex digits, as the hook gives table entries.
+export function bits(zahl) {
+  const v = new DataView(new ArrayBuffer(8));
+  v.setFloat64(0, zahl);
+  return v.getBigUint64(0).toString(16).padStart(16, '0');
+}
