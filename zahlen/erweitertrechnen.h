@@ -10,6 +10,9 @@
 //   not a power of two and the larger one has an odd significand: it gives the larger one less one
 //   unit in the last place, though the exact difference lies less than half a unit below the
 //   larger one. The overloads below give the larger one there.
+// - For a difference whose right operand is a temporary, the library forms -(b - a) in that
+//   temporary instead of a - b. That is the same number except for a zero: 0 - 0 must be +0
+//   when rounding to nearest, but -(0 - 0) is -0. The overload below forms a - b itself.
 // - The library's operations work on general multi-word integers and take some hundred
 //   instructions each. Where the compiler has a 128-bit integer, the overloads below form
 //   products, sums, differences and quotients of finite non-zero operands with it exactly and
@@ -284,3 +287,15 @@ inline void eval_divide(gleitkomma::erweiterttraeger& wert, const gleitkomma::er
 }
 
 } // namespace boost::multiprecision::backends
+
+namespace boost::multiprecision {
+
+// Preferred, as a plain function, to the library's template for a temporary right operand.
+inline gleitkomma::erweitert operator-(const gleitkomma::erweitert& a, gleitkomma::erweitert&& b)
+{
+    gleitkomma::erweitert differenz;
+    eval_subtract(differenz.backend(), a.backend(), b.backend());
+    return differenz;
+}
+
+} // namespace boost::multiprecision
