@@ -3,7 +3,7 @@
 // x86-64 only, where `long double` is the 80-bit format; nowhere else in the program is
 // `long double` used.
 //
-// Input: the first byte picks the part, the rest gives the numbers (missing bytes are 0):
+// Input: the first byte picks the check, the rest gives the numbers (missing bytes are 0):
 //   0  one operation: two extended values from their 80-bit patterns, the second one's exponent
 //      near the first one's (so that sums round in every way, exponents 65 apart included);
 //      a + b, a - b, a * b, a / b (also as the library alone forms them, which platforms
@@ -20,7 +20,7 @@
 //      extended type gives a zero of the same sign (it has no denormals; every use rounds it to
 //      a double, which is then that zero).
 //
-// Operands whose exact results could reach the x87's denormal range are left out of part 0:
+// Operands whose exact results could reach the x87's denormal range are left out of check 0:
 // the program never forms such values.
 
 #include "plot/abbildung.h"
@@ -140,7 +140,7 @@ std::optional<x87> ausbits(std::uint64_t signifikand, int exponentfeld, bool neg
     return w;
 }
 
-// Part 0: one operation and the conversions.
+// Check 0: one operation and the conversions.
 void operationen(Leser& l)
 {
     const std::uint64_t ma = l.wort(8);
@@ -263,7 +263,7 @@ x87 modellwert(int art, double x, const tabellen::Koeffizienten& k)
     }
 }
 
-// Part 1: both tables.
+// Check 1: both tables.
 void tabellen_(Leser& l)
 {
     const int art = l.byte() % 3;
@@ -317,7 +317,7 @@ x87 modellalsdouble(x87 w)
     return std::isinf(d) && !std::isinf(w) ? w : static_cast<x87>(d);
 }
 
-// Part 2: the slope step, line t and the rows of the plot mapping.
+// Check 2: the slope step, line t and the rows of the plot mapping.
 void steigung(Leser& l)
 {
     tabellen::Tabelle f{};
@@ -420,7 +420,7 @@ locale_t clocale()
     return c;
 }
 
-// Part 3: decimal text against strtold_l on the canonical form.
+// Check 3: decimal text against strtold_l on the canonical form.
 void dezimaltext(Leser& l)
 {
     std::string ziffern;
