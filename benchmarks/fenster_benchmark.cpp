@@ -12,9 +12,9 @@
 
 #include "main/Ufunkt.h"
 #include "plattform/meldungen.h"
+#include "plattform/qtzeichenflaeche.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
-#include "plattform/qtzeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenbefehl.h"
 

@@ -2,8 +2,8 @@
 // The arithmetic of the value tables: sample positions, the three polynomial kinds in their
 // fixed order of evaluation, and the filling of both tables with overflow detection.
 
-#include "zahlen/gleitkomma.h"
 #include "tables/wertetabellen.h"
+#include "zahlen/gleitkomma.h"
 
 namespace tabellen {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gemeinsam/testhilfen.h"
-#include "zahlen/programmfehler.h"
 #include "tables/tabellenbefehl.h"
 #include "tables/tabellenrechnung.h"
+#include "zahlen/programmfehler.h"
 
 namespace {
 
