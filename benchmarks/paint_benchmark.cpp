@@ -12,33 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/testtabellen.h"
 #include "plattform/anwendung.h"
+#include "plattform/qttext.h"
 #include "plattform/qtzeichenflaeche.h"
 #include "plot/rasterflaeche.h"
 #include "plot/zeichenpass.h"
-#include "tables/tabellenrechnung.h"
 #include "tables/wertetabellen.h"
 
 namespace {
 
-constexpr double schritt = 0.01;
-
-struct Tabellen {
-    tabellen::Tabelle f{};
-    tabellen::Tabelle abl{};
-};
-
-// f(x) = x^2 through the table command's own arithmetic.
-Tabellen parabel()
+const testhilfen::Tabellen& tabellen()
 {
-    Tabellen t;
-    tabellen::tabellenfuellen(tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}, schritt, t.f, t.abl);
-    return t;
-}
-
-const Tabellen& tabellen()
-{
-    static const Tabellen t = parabel();
+    static const testhilfen::Tabellen t = testhilfen::quadratisch(1, 0, 0); // f(x) = x^2
     return t;
 }
 
@@ -61,63 +48,38 @@ struct Schritt {
 
 QColor farbe(plot::Farbe f) { return QColor::fromRgb(0xFF000000u | f); }
 
-// Records the pass once, so that the reference draws exactly its coordinates.
-class Aufnahme final : public plot::Zeichenflaeche {
-public:
-    std::vector<Schritt> schritte;
-
-    int breite() const override { return 600; }
-    int hoehe() const override { return 400; }
-    void rechteckfuellen(int l, int o, int r, int u) override
-    {
-        merke(Schritt::Art::fuellen).rechteck = QRect(l, o, r - l, u - o);
-    }
-    void bewegenach(int x, int y) override { position_ = QPointF(x, y); }
-    void liniebis(int x, int y) override
-    {
-        merke(Schritt::Art::linie).linie = QLineF(position_, QPointF(x, y));
-        position_ = QPointF(x, y);
-    }
-    void streckezeichnen(double x1, double y1, double x2, double y2) override
-    {
-        merke(Schritt::Art::linie).linie = QLineF(x1, y1, x2, y2);
-        position_ = QPointF(x2, y2);
-    }
-    void textaus(int x, int y, std::u16string_view text) override
-    {
-        Schritt& s = merke(Schritt::Art::text);
-        s.rechteck = QRect(x, y, 0, 0);
-        s.text = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    void ellipse(int x1, int y1, int x2, int y2) override
-    {
-        merke(Schritt::Art::ellipse).rechteck = QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    }
-    plot::Farbe stiftfarbe() const override { return stift_; }
-    void setzestiftfarbe(plot::Farbe f) override { stift_ = f; }
-    int stiftbreite() const override { return breite_; }
-    void setzestiftbreite(int b) override { breite_ = b; }
-    plot::Farbe pinselfarbe() const override { return pinsel_; }
-    void setzepinselfarbe(plot::Farbe f) override { pinsel_ = f; }
-
-private:
-    Schritt& merke(Schritt::Art art)
-    {
-        schritte.push_back(Schritt{art, {}, {}, {}, farbe(stift_), breite_, farbe(pinsel_)});
-        return schritte.back();
-    }
-    QPointF position_;
-    plot::Farbe stift_ = plot::schwarz;
-    int breite_ = 1;
-    plot::Farbe pinsel_ = plot::weiss;
-};
-
+// The pass recorded once, so that the reference draws exactly its coordinates.
 const std::vector<Schritt>& aufnahme()
 {
     static const std::vector<Schritt> schritte = [] {
-        Aufnahme a;
-        plot::zeichenpass(a, eingaben());
-        return a.schritte;
+        testhilfen::Aufzeichner aufzeichner;
+        plot::zeichenpass(aufzeichner, eingaben());
+        std::vector<Schritt> ergebnis;
+        for (const testhilfen::Aufruf& a : aufzeichner.aufrufe) {
+            Schritt s{Schritt::Art::linie, {}, {}, {}, farbe(a.stift), a.breite, farbe(a.pinsel)};
+            const int x1 = static_cast<int>(a.x1), y1 = static_cast<int>(a.y1);
+            const int x2 = static_cast<int>(a.x2), y2 = static_cast<int>(a.y2);
+            switch (a.art) {
+            case testhilfen::Aufruf::Art::fuellen:
+                s.art = Schritt::Art::fuellen;
+                s.rechteck = QRect(x1, y1, x2 - x1, y2 - y1);
+                break;
+            case testhilfen::Aufruf::Art::linie:
+                s.linie = QLineF(a.x1, a.y1, a.x2, a.y2);
+                break;
+            case testhilfen::Aufruf::Art::text:
+                s.art = Schritt::Art::text;
+                s.rechteck = QRect(x1, y1, 0, 0);
+                s.text = plattform::qtext(a.text);
+                break;
+            case testhilfen::Aufruf::Art::ellipse:
+                s.art = Schritt::Art::ellipse;
+                s.rechteck = QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+                break;
+            }
+            ergebnis.push_back(s);
+        }
+        return ergebnis;
     }();
     return schritte;
 }

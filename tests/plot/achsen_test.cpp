@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "aufzeichner.h"
 #include "feldbild.h"
+#include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
 #include "plattform/anwendung.h"
 #include "plot/zeichenpass.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <set>
 
-#include "aufzeichner.h"
 #include "feldbild.h"
+#include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
 #include "plot/geradet.h"
 #include "plot/zeichenpass.h"

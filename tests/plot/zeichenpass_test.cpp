@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "aufzeichner.h"
 #include "feldbild.h"
+#include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
 #include "plot/abbildung.h"
 #include "plot/zeichenpass.h"
