@@ -10,6 +10,7 @@ pakete=(
   fonts-liberation2 fontconfig locales
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  python3
 )
 pakete+=("$@")
 
