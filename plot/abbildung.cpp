@@ -6,49 +6,37 @@
 
 namespace plot {
 
-erweitert runden(erweitert wert)
-{
-    // rint follows the current rounding mode, which the program never changes from
-    // to-nearest-even. (nearbyint gives the same values, but on x87 it saves and restores the
-    // whole floating-point environment on every call; no code here reads the inexact flag.)
-    return std::rint(wert);
-}
+using gleitkomma::aus;
 
-std::optional<int> alsganzzahl(erweitert gerundet)
+std::optional<int> alsganzzahl(const erweitert& gerundet)
 {
     // Written so that a NaN fails both comparisons.
-    if (!(gerundet >= static_cast<erweitert>(INT_MIN) && gerundet <= static_cast<erweitert>(INT_MAX))) {
+    if (!(gerundet >= aus(INT_MIN) && gerundet <= aus(INT_MAX))) {
         return std::nullopt;
     }
     return static_cast<int>(gerundet);
 }
 
-erweitert alsdouble(erweitert wert)
-{
-    const double d = static_cast<double>(wert);
-    if (std::isinf(d) && !std::isinf(wert)) {
-        return wert;
-    }
-    return d;
-}
-
 Geometrie geometrie(int breite, int hoehe)
 {
     Geometrie g{};
-    g.scale = static_cast<double>(static_cast<erweitert>(breite) / 6);
+    g.scale = gleitkomma::rundeaufdouble(aus(breite) / aus(6));
     // Half of an int always fits an int.
-    g.mittelzeile = static_cast<int>(runden(static_cast<erweitert>(hoehe) / 2));
-    g.mittelspalte = static_cast<int>(runden(static_cast<erweitert>(breite) / 2));
+    g.mittelzeile = static_cast<int>(runden(aus(hoehe) / aus(2)));
+    g.mittelspalte = static_cast<int>(runden(aus(breite) / aus(2)));
     return g;
 }
 
-erweitert spalte(int i, double step, double scale) { return runden((static_cast<erweitert>(i) * step) * scale); }
+erweitert spalte(int i, double step, double scale) { return runden((aus(i) * aus(step)) * aus(scale)); }
 
-erweitert zeile(erweitert v, int m, double scale) { return runden(static_cast<erweitert>(m) - v * scale); }
+erweitert zeile(const erweitert& v, int m, double scale) { return runden(aus(m) - v * aus(scale)); }
+
+erweitert zeile(double v, int m, double scale) { return zeile(aus(v), m, scale); }
 
 namespace {
 
-bool imbereich(Punkt p, erweitert xmin, erweitert xmax, erweitert ymin, erweitert ymax)
+bool imbereich(const Punkt& p, const erweitert& xmin, const erweitert& xmax, const erweitert& ymin,
+               const erweitert& ymax)
 {
     return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
 }
@@ -57,21 +45,19 @@ bool imbereich(Punkt p, erweitert xmin, erweitert xmax, erweitert ymin, erweiter
 
 std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
 {
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+    using gleitkomma::endlich;
+    using gleitkomma::rundeaufdouble;
+    if (!endlich(a.x) || !endlich(a.y) || !endlich(b.x) || !endlich(b.y)) {
         return std::nullopt;
     }
-    const erweitert xmin = -bandrand;
-    const erweitert ymin = -bandrand;
-    const erweitert xmax = static_cast<erweitert>(breite) + bandrand;
-    const erweitert ymax = static_cast<erweitert>(hoehe) + bandrand;
+    const erweitert xmin = aus(-bandrand);
+    const erweitert ymin = aus(-bandrand);
+    const erweitert xmax = aus(breite) + aus(bandrand);
+    const erweitert ymax = aus(hoehe) + aus(bandrand);
 
     if (imbereich(a, xmin, xmax, ymin, ymax) && imbereich(b, xmin, xmax, ymin, ymax)) {
-        return Bandstrecke{static_cast<double>(a.x),
-                           static_cast<double>(a.y),
-                           static_cast<double>(b.x),
-                           static_cast<double>(b.y),
-                           false,
-                           false};
+        return Bandstrecke{
+            rundeaufdouble(a.x), rundeaufdouble(a.y), rundeaufdouble(b.x), rundeaufdouble(b.y), false, false};
     }
 
     // Liang-Barsky: the segment is a + t (b - a) for t in [t0, t1]; each edge of the band
@@ -79,8 +65,8 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
     // exactly on it instead of on a computed value beside it.
     const erweitert dx = b.x - a.x;
     const erweitert dy = b.y - a.y;
-    erweitert t0 = 0;
-    erweitert t1 = 1;
+    erweitert t0 = aus(0);
+    erweitert t1 = aus(1);
     enum Kante { keine, links, rechts, oben, unten };
     Kante kante0 = keine;
     Kante kante1 = keine;
@@ -133,19 +119,19 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
         const erweitert kantenwert = kante == links ? xmin : kante == rechts ? xmax : kante == oben ? ymin : ymax;
         const erweitert ua = zeile ? a.y : a.x;
         const erweitert ub = zeile ? b.y : b.x;
-        const Punkt& nah = std::fabs(kantenwert - ua) <= std::fabs(kantenwert - ub) ? a : b;
+        const Punkt& nah = gleitkomma::betrag(kantenwert - ua) <= gleitkomma::betrag(kantenwert - ub) ? a : b;
         const erweitert basis = zeile ? nah.x : nah.y;
         const erweitert korrektur = zeile ? ((kantenwert - nah.y) * dx) / dy : ((kantenwert - nah.x) * dy) / dx;
         // At a corner the computed value may lie a rounding step beyond the band.
-        double frei = static_cast<double>(std::clamp(basis + korrektur, zeile ? xmin : ymin, zeile ? xmax : ymax));
-        if (korrektur != 0 && frei == static_cast<double>(basis)) {
+        double frei = rundeaufdouble(std::clamp(basis + korrektur, zeile ? xmin : ymin, zeile ? xmax : ymax));
+        if (korrektur != 0 && frei == rundeaufdouble(basis)) {
             frei = std::nextafter(frei, korrektur > 0 ? HUGE_VAL : -HUGE_VAL);
         }
-        sx = zeile ? frei : static_cast<double>(kantenwert);
-        sy = zeile ? static_cast<double>(kantenwert) : frei;
+        sx = zeile ? frei : rundeaufdouble(kantenwert);
+        sy = zeile ? rundeaufdouble(kantenwert) : frei;
     };
-    Bandstrecke s{static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x),
-                  static_cast<double>(b.y), kante0 != keine,          kante1 != keine};
+    Bandstrecke s{rundeaufdouble(a.x), rundeaufdouble(a.y), rundeaufdouble(b.x),
+                  rundeaufdouble(b.y), kante0 != keine,     kante1 != keine};
     if (kante0 != keine) {
         schnitt(kante0, s.x1, s.y1);
     }

@@ -5,8 +5,8 @@
 //
 // Every coordinate is formed in the extended format and rounded to the nearest whole number,
 // an exact half to the even neighbour (187.5 -> 188, 162.5 -> 162, 212.5 -> 212). A rounded
-// value stays a long double until it is known to fit: table values far beyond the field give
-// rows far beyond the int range, and converting those would wrap.
+// value stays in the extended format until it is known to fit: table values far beyond the
+// field give rows far beyond the int range, and converting those would wrap.
 
 #include <optional>
 
@@ -16,16 +16,16 @@ namespace plot {
 
 using gleitkomma::erweitert;
 
-// Nearest whole number, ties to even (the default rounding mode).
-erweitert runden(erweitert wert);
+// Nearest whole number, ties to even, the sign of a zero kept (zahlen/gleitkomma.h).
+using gleitkomma::runden;
 
 // The whole number `gerundet` as an int; empty when it lies outside the int range or is not a
 // number.
-std::optional<int> alsganzzahl(erweitert gerundet);
+std::optional<int> alsganzzahl(const erweitert& gerundet);
 
-// A value as it is held in a 64-bit double: rounded to a double where it fits. Beyond the double
-// range it stays in the extended format, so that a huge but finite input never fails.
-erweitert alsdouble(erweitert wert);
+// A value as it is held in a 64-bit double, or beyond the double range kept in the extended
+// format (zahlen/gleitkomma.h).
+using gleitkomma::alsdouble;
 
 // The derived values of a field of width W and height H: scale = W / 6 (not rounded), centre
 // row H / 2 and centre column W / 2 (rounded). 600 x 400 gives 100, 200 and 300.
@@ -39,7 +39,8 @@ Geometrie geometrie(int breite, int hoehe);
 // Column of sample i: (i * step) * scale, rounded.
 erweitert spalte(int i, double step, double scale);
 // Row of value v: m - (v * scale), rounded. v = 2, 0, -2 give rows 0, 200, 400 with m = 200.
-erweitert zeile(erweitert v, int m, double scale);
+erweitert zeile(const erweitert& v, int m, double scale);
+erweitert zeile(double v, int m, double scale);
 
 // A pixel position that may lie far outside the field.
 struct Punkt {

@@ -1,18 +1,18 @@
 // Line t: the slope step of a pass and the drawing of line t.
 #include "plot/geradet.h"
 
-#include <cmath>
-
-#include "zahlen/ganzzahltext.h"
-#include "zahlen/steigungstext.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
+#include "zahlen/ganzzahltext.h"
 #include "zahlen/programmfehler.h"
+#include "zahlen/steigungstext.h"
 #include "zahlen/zahltext.h"
 
 namespace plot {
 
 namespace {
+
+using gleitkomma::aus;
 
 bool probe(int i) { return i >= 0 && i <= tabellen::letzterwert; }
 
@@ -23,32 +23,34 @@ std::optional<erweitert> tschritt(std::u16string_view text, char16_t trenner)
     // The t-step check lets every whole-number text pass, "$A" included, so the pass must draw
     // each of them; the decimal conversion alone would refuse the hexadecimal forms.
     if (const auto ganz = ganzzahltext::textzuganzzahl(text)) {
-        return static_cast<erweitert>(*ganz);
+        return aus(*ganz);
     }
     return zahltext::textzuzahl(text, trenner);
 }
 
-Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, erweitert t, double step, double scale, int m)
+Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, const erweitert& t, double step, double scale,
+                           int m)
 {
     Steigung st;
     st.c1 = alsdouble(spalte(p, step, scale));
     st.c2 = alsdouble(t + st.c1);
 
-    const erweitert l = runden(st.c2 / (static_cast<erweitert>(step) * scale));
+    const erweitert l = runden(st.c2 / (aus(step) * aus(scale)));
     // Written so that a NaN fails too.
     if (!(l >= 0 && l <= tabellen::letzterwert) || !probe(p)) {
         return st;
     }
     st.l = static_cast<int>(l);
 
-    const erweitert anstieg = static_cast<erweitert>(fwerte[*st.l]) - fwerte[p];
+    const erweitert anstieg = aus(fwerte[*st.l]) - aus(fwerte[p]);
     const erweitert abstand = st.c2 - st.c1;
     if (abstand == 0) {
-        st.fehler = anstieg == 0 || std::isnan(anstieg) ? fehler::ungueltigeoperation : fehler::divisiondurchnull;
+        st.fehler = anstieg == 0 || gleitkomma::keinezahl(anstieg) ? fehler::ungueltigeoperation
+                                                                   : fehler::divisiondurchnull;
         return st;
     }
-    st.s = alsdouble((anstieg / abstand) * scale);
-    if (std::isnan(st.s)) {
+    st.s = alsdouble((anstieg / abstand) * aus(scale));
+    if (gleitkomma::keinezahl(st.s)) {
         // Only tables with infinities get here (infinity minus infinity).
         st.fehler = fehler::ungueltigeoperation;
         return st;
@@ -59,12 +61,12 @@ Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, erweitert t, 
 
 Geradenwerte geradenwerte(const tabellen::Tabelle& fwerte, int p, int l)
 {
-    const erweitert fp = fwerte[p];
-    const erweitert d = alsdouble(static_cast<erweitert>(fwerte[l]) - fp);
-    const erweitert abstand = static_cast<erweitert>(l - p);
+    const erweitert fp = aus(fwerte[p]);
+    const erweitert d = alsdouble(aus(fwerte[l]) - fp);
+    const erweitert abstand = aus(l - p);
     Geradenwerte w{};
-    w.links = alsdouble(fp - (static_cast<erweitert>(p) * d) / abstand);
-    w.rechts = alsdouble(fp + (static_cast<erweitert>(tabellen::letzterwert - p) * d) / abstand);
+    w.links = alsdouble(fp - (aus(p) * d) / abstand);
+    w.rechts = alsdouble(fp + (aus(tabellen::letzterwert - p) * d) / abstand);
     return w;
 }
 
@@ -80,8 +82,8 @@ void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, in
     flaeche.setzestiftbreite(2);
     // From column 0 to column 600, just right of the last visible one.
     Streckenzug zug(flaeche);
-    zug.beginne({0, zeile(w.links, m, scale)});
-    zug.weiter({tabellen::letzterwert, zeile(w.rechts, m, scale)});
+    zug.beginne({aus(0), zeile(w.links, m, scale)});
+    zug.weiter({aus(tabellen::letzterwert), zeile(w.rechts, m, scale)});
 }
 
 void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, double step, double scale, int m,
@@ -117,7 +119,7 @@ void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, dou
 
     // The slope as a double: one beyond the double range is held as an infinity and shown as
     // the slope text shows those, without a failure.
-    ergebnis.emtext = steigungstext::zahlzutext(static_cast<double>(st.s), eingaben.trenner);
+    ergebnis.emtext = steigungstext::zahlzutext(gleitkomma::rundeaufdouble(st.s), eingaben.trenner);
     ergebnis.emlinks = p;
 
     if (*st.l == p) {

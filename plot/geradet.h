@@ -35,7 +35,8 @@ struct Steigung {
 // The values of the slope step for position p (0..600) and t-step t. Every value is formed in
 // the extended format and held as a double where the step holds it so; values beyond the
 // double range stay in the extended format and never fail.
-Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, erweitert t, double step, double scale, int m);
+Steigung steigungberechnen(const tabellen::Tabelle& fwerte, int p, const erweitert& t, double step, double scale,
+                           int m);
 
 // The values of line t at samples 0 and 600: fwerte[p] - (p * d) / (l - p) and
 // fwerte[p] + ((600 - p) * d) / (l - p), d = fwerte[l] - fwerte[p]. p and l in 0..600, l != p.

@@ -1,10 +1,10 @@
 // The paint pass: background, axes, the graph of f, the difference-quotient graph, then the
 // slope step with the marker and line t.
+#include "plot/zeichenpass.h"
 #include "plot/abbildung.h"
 #include "plot/geradet.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
-#include "plot/zeichenpass.h"
 #include "zahlen/programmfehler.h"
 #include "zahlen/zahltext.h"
 
@@ -18,7 +18,7 @@ void graphzeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& werte, int 
                    int m)
 {
     Streckenzug zug(flaeche);
-    zug.beginne({static_cast<erweitert>(erste), zeile(werte[erste], m, scale)});
+    zug.beginne({gleitkomma::aus(erste), zeile(werte[erste], m, scale)});
     for (int i = erste + 1; i <= tabellen::letzterwert; ++i) {
         zug.weiter({spalte(i, step, scale), zeile(werte[i], m, scale)});
     }

@@ -1,15 +1,77 @@
 #include "zahlen/steigungstext.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
+#include <cstdint>
+#include <string>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace steigungstext {
 
 namespace {
 
+using boost::multiprecision::cpp_int;
+
 constexpr int vorstellen = 18; // digits of the first, exact rounding
 constexpr int stellen = 15;    // digits shown
+
+// betrag (finite, > 0) as d1 d2 ... d18 x 10^(E - 18), the digits rounded to nearest from the
+// exact binary value, ties to even; returns E, so that betrag = 0.d1d2...d18 x 10^E.
+int achtzehnstellen(double betrag, char (&ziffern)[vorstellen])
+{
+    // betrag = m * 2^e exactly, m a whole number of at most 53 bits.
+    int e = 0;
+    const double bruch = std::frexp(betrag, &e);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
+    e -= 53;
+
+    const cpp_int untergrenze = boost::multiprecision::pow(cpp_int(10), vorstellen - 1);
+    const cpp_int obergrenze = untergrenze * 10;
+
+    // A first guess of E from the logarithm, then corrected until 10^17 <= betrag * 10^(18 - E)
+    // < 10^18 holds exactly.
+    int zehner = static_cast<int>(std::floor(std::log10(betrag))) + 1;
+    cpp_int q;
+    cpp_int rest;
+    cpp_int nenner;
+    for (;;) {
+        const int k = vorstellen - zehner;
+        cpp_int zaehler = m;
+        nenner = 1;
+        if (e > 0) {
+            zaehler <<= static_cast<unsigned>(e);
+        } else {
+            nenner <<= static_cast<unsigned>(-e);
+        }
+        if (k > 0) {
+            zaehler *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(k));
+        } else {
+            nenner *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(-k));
+        }
+        boost::multiprecision::divide_qr(zaehler, nenner, q, rest);
+        if (q < untergrenze) {
+            --zehner;
+        } else if (q >= obergrenze) {
+            ++zehner;
+        } else {
+            break;
+        }
+    }
+    const int vergleich = cpp_int(rest << 1).compare(nenner);
+    if (vergleich > 0 || (vergleich == 0 && boost::multiprecision::bit_test(q, 0))) {
+        ++q;
+        if (q == obergrenze) { // 99...9 rounded up: 10^17 with the next E
+            q = untergrenze;
+            ++zehner;
+        }
+    }
+    auto d = static_cast<std::uint64_t>(q);
+    for (int i = vorstellen - 1; i >= 0; --i) {
+        ziffern[i] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
+    return zehner;
+}
 
 } // namespace
 
@@ -25,35 +87,8 @@ std::u16string zahlzutext(double wert, char16_t trenner)
         return u"0";
     }
 
-    // std::to_chars rounds from the exact binary value and ignores the locale:
-    // "d.ddddddddddddddddde±x".
-    char puffer[64];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
-                                        std::chars_format::scientific, vorstellen - 1);
-    if (ergebnis.ec != std::errc()) {
-        return u"NAN";
-    }
-
     char ziffern[vorstellen];
-    for (char& c : ziffern) {
-        c = '0';
-    }
-    int anzahl = 0;
-    const char* z = puffer;
-    for (; z != ergebnis.ptr && *z != 'e'; ++z) {
-        if (*z >= '0' && *z <= '9' && anzahl < vorstellen) {
-            ziffern[anzahl++] = *z;
-        }
-    }
-    int exponent = 0;
-    if (z != ergebnis.ptr) {
-        ++z; // the 'e'
-        if (z != ergebnis.ptr && *z == '+') {
-            ++z; // from_chars takes no plus sign
-        }
-        std::from_chars(z, ergebnis.ptr, exponent);
-    }
-    exponent += 1; // from d.ddd x 10^x to 0.dddd x 10^E
+    int exponent = achtzehnstellen(std::fabs(wert), ziffern);
 
     // Cut to 15 digits, half up on the 16th.
     if (ziffern[stellen] >= '5') {
@@ -72,7 +107,7 @@ std::u16string zahlzutext(double wert, char16_t trenner)
             exponent += 1;
         }
     }
-    anzahl = stellen;
+    int anzahl = stellen;
     while (anzahl > 1 && ziffern[anzahl - 1] == '0') {
         --anzahl;
     }

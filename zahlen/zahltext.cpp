@@ -1,42 +1,86 @@
 #include "zahlen/zahltext.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
-#include <stdlib.h>
+#include <string>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace zahltext {
 
 namespace {
 
+using boost::multiprecision::cpp_int;
+using gleitkomma::erweitert;
+
 // Decimal digits of the largest extended value (about 1.19e4932). A whole number with more
 // significant digits is beyond the range; one with exactly this many may or may not be.
 constexpr std::int64_t hoechststellen = 4933;
 
-// Values below 1e-4951 lie under half the smallest denormal (about 3.6e-4951) and read as 0.
+// Values below 1e-4951 lie under half the smallest x87 denormal (about 3.6e-4951) and read as 0.
 constexpr std::int64_t kleinsterexponent = -4951;
 
 // The exponent takes no further digit once it has reached this value.
 constexpr int exponentgrenze = 500;
 
+// The binary exponents of the x87 format: values from 2^-16382 up are normal; below, the x87
+// keeps a denormal with the fixed spacing 2^-16445.
+constexpr int kleinsternormalexponent = -16382;
+constexpr int groesterexponent = 16383;
+
 bool istziffer(char16_t z) { return z >= u'0' && z <= u'9'; }
 
-// The C library converts only in a fixed "C" locale, so that the decimal point of the
-// environment's LC_NUMERIC (which Qt installs) never changes the reading.
-locale_t clocale()
+std::int64_t hoechstesbit(const cpp_int& n) { return static_cast<std::int64_t>(boost::multiprecision::msb(n)); }
+
+// zaehler / nenner (both positive) rounded once to the x87 format, to nearest with ties to
+// even, on the grid of its denormals below 2^-16382; empty when that rounds beyond the largest
+// finite value. A denormal result is given as zero: the extended type has no denormals, and
+// every use of a decimal text rounds it to a double, where both are zero.
+std::optional<erweitert> runden(const cpp_int& zaehler, const cpp_int& nenner)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
+    // e = floor(log2(zaehler / nenner)), from the bit lengths and one comparison.
+    std::int64_t e = hoechstesbit(zaehler) - hoechstesbit(nenner);
+    if (e >= 0 ? zaehler < (nenner << static_cast<unsigned>(e))
+               : (zaehler << static_cast<unsigned>(-e)) < nenner) {
+        --e;
+    }
+    if (e > groesterexponent) {
+        return std::nullopt;
+    }
+    e = std::max<std::int64_t>(e, kleinsternormalexponent);
+
+    // q = floor(v * 2^(63 - e)): 64 bits for a normal value, fewer for a denormal one.
+    const std::int64_t schub = 63 - e;
+    cpp_int q;
+    cpp_int rest;
+    const cpp_int& teiler = schub >= 0 ? nenner : (nenner << static_cast<unsigned>(-schub));
+    boost::multiprecision::divide_qr(schub >= 0 ? cpp_int(zaehler << static_cast<unsigned>(schub)) : zaehler,
+                                     teiler, q, rest);
+    const int vergleich = cpp_int(rest << 1).compare(teiler);
+    if (vergleich > 0 || (vergleich == 0 && boost::multiprecision::bit_test(q, 0))) {
+        ++q;
+    }
+    if ((q >> 64) != 0) { // rounded up to 2^64: the next power of two
+        q >>= 1;
+        ++e;
+        if (e > groesterexponent) {
+            return std::nullopt;
+        }
+    }
+    if (!boost::multiprecision::bit_test(q, 63)) {
+        return erweitert(0); // a denormal of the x87, or zero
+    }
+    return boost::multiprecision::ldexp(erweitert(static_cast<std::uint64_t>(q)), static_cast<int>(e - 63));
 }
 
-// The correctly rounded value of the canonical text "<ziffern>e<exponent>".
-long double umwandeln(const std::string& ziffern, std::int64_t exponent)
+// The value of the whole number `ziffern` times 10^skala, rounded once; empty when out of range.
+std::optional<erweitert> umwandeln(const std::string& ziffern, std::int64_t skala)
 {
-    std::string kanonisch = ziffern;
-    kanonisch += 'e';
-    kanonisch += std::to_string(exponent);
-    return strtold_l(kanonisch.c_str(), nullptr, clocale());
+    const cpp_int zahl(ziffern);
+    if (skala >= 0) {
+        return runden(zahl * boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(skala)), cpp_int(1));
+    }
+    return runden(zahl, boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(-skala)));
 }
 
 } // namespace
@@ -115,11 +159,11 @@ std::optional<gleitkomma::erweitert> textzuzahl(std::u16string_view text, char16
     if (stellen > hoechststellen) {
         return std::nullopt;
     }
-    if (stellen == hoechststellen && std::isinf(umwandeln(ziffern, 0))) {
+    if (stellen == hoechststellen && !umwandeln(ziffern, 0)) {
         return std::nullopt;
     }
 
-    long double betrag = 0.0L;
+    erweitert betrag(0);
     if (stellen > 0) {
         const std::int64_t skala = exponent - nachkommastellen;
         // The value lies in [10^(stellen-1+skala), 10^(stellen+skala)).
@@ -127,10 +171,11 @@ std::optional<gleitkomma::erweitert> textzuzahl(std::u16string_view text, char16
             return std::nullopt;
         }
         if (stellen + skala >= kleinsterexponent) {
-            betrag = umwandeln(ziffern, skala);
-            if (std::isinf(betrag)) {
+            const auto wert = umwandeln(ziffern, skala);
+            if (!wert) {
                 return std::nullopt;
             }
+            betrag = *wert;
         }
     }
     return negativ ? -betrag : betrag;

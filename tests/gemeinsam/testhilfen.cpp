@@ -1,6 +1,5 @@
 #include "gemeinsam/testhilfen.h"
 
-
 #include <clocale>
 #include <cstdio>
 
@@ -13,11 +12,42 @@ std::string hex(double wert)
     return puffer;
 }
 
-std::string hex(long double wert)
+std::string hex(const erweitert& wert)
 {
-    char puffer[80];
-    std::snprintf(puffer, sizeof puffer, "%La (%.21Lg)", wert, wert);
-    return puffer;
+    const auto& b = wert.backend();
+    std::string text = b.sign() ? "-" : "";
+    if (boost::multiprecision::isnan(wert)) {
+        return "nan";
+    }
+    if (boost::multiprecision::isinf(wert)) {
+        return text + "inf";
+    }
+    if (wert == 0) {
+        return text + "0x0p+0 (0)";
+    }
+    // The 64-bit significand as a whole number, and the power of two it is multiplied by.
+    const std::uint64_t m = gleitkomma::detail::signifikand(wert);
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "0x%016llXp%+d", static_cast<unsigned long long>(m), b.exponent() - 63);
+    return text + puffer + " (" + wert.str(21, std::ios_base::fmtflags{}) + ")";
+}
+
+erweitert hexwert(std::uint64_t signifikand, int exponent)
+{
+    return boost::multiprecision::ldexp(erweitert(signifikand), exponent);
+}
+
+bool bitgleich(const erweitert& a, const erweitert& b)
+{
+    const bool nana = boost::multiprecision::isnan(a);
+    const bool nanb = boost::multiprecision::isnan(b);
+    if (nana || nanb) {
+        return nana && nanb;
+    }
+    if (a.backend().sign() != b.backend().sign() || a.backend().exponent() != b.backend().exponent()) {
+        return false;
+    }
+    return !boost::multiprecision::isfinite(a) || a == 0 || a.backend().bits().compare(b.backend().bits()) == 0;
 }
 
 std::string utf8(std::u16string_view text)

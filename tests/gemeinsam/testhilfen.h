@@ -4,23 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "zahlen/gleitkomma.h"
+
 namespace testhilfen {
 
+using gleitkomma::erweitert;
+
 std::string hex(double wert);
-std::string hex(long double wert);
+std::string hex(const erweitert& wert);
 // UTF-8 form of a UTF-16 text, for failure output.
 std::string utf8(std::u16string_view text);
 
+// signifikand * 2^exponent, exactly: the extended value that a hex float literal such as
+// 0xC7C265EA160544ACp1594 spells on the x87, written the same way on every platform.
+erweitert hexwert(std::uint64_t signifikand, int exponent);
+
 inline bool bitgleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-inline bool bitgleich(long double a, long double b)
-{
-    // Only the 80 value bits count; the padding bytes of long double are undefined.
-    return std::memcmp(&a, &b, 10) == 0;
-}
+// Sign, exponent and significand; any two NaNs are alike (the type keeps no payload).
+bool bitgleich(const erweitert& a, const erweitert& b);
 
 // Qt sets LC_NUMERIC from the environment; the conversions must not follow the C library's
 // locale. The fixture switches it to German (comma) for the test and back afterwards.

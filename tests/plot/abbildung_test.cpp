@@ -11,9 +11,9 @@
 
 namespace {
 
+using gleitkomma::aus;
 using plot::erweitert;
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the plot needs the 80-bit extended format");
+using testhilfen::hexwert;
 
 TEST(Runden, NaechsteGanzeZahlHalbeZurGeraden)
 {
@@ -23,13 +23,13 @@ TEST(Runden, NaechsteGanzeZahlHalbeZurGeraden)
         erweitert soll;
     };
     const Fall faelle[] = {
-        {"187.5 to the even 188", 187.5L, 188.0L},
-        {"162.5 to the even 162", 162.5L, 162.0L},
-        {"212.5 to the even 212", 212.5L, 212.0L},
-        {"-0.5 to minus zero", -0.5L, -0.0L},
-        {"just below a half goes down", 199.5L - 0x1p-56L, 199.0L},
-        {"just above a half goes up", 162.5L + 0x1p-56L, 163.0L},
-        {"beyond 2^63 stays as it is", 0x1p70L, 0x1p70L},
+        {"187.5 to the even 188", 187.5, 188.0},
+        {"162.5 to the even 162", 162.5, 162.0},
+        {"212.5 to the even 212", 212.5, 212.0},
+        {"-0.5 to minus zero", -0.5, -0.0},
+        {"just below a half goes down", aus(199.5) - aus(0x1p-56), 199.0},
+        {"just above a half goes up", aus(162.5) + aus(0x1p-56), 163.0},
+        {"beyond 2^63 stays as it is", 0x1p70, 0x1p70},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -39,17 +39,17 @@ TEST(Runden, NaechsteGanzeZahlHalbeZurGeraden)
 
 TEST(Alsganzzahl, NurWasInDenIntBereichPasst)
 {
-    EXPECT_EQ(plot::alsganzzahl(static_cast<erweitert>(INT_MAX)), INT_MAX);
-    EXPECT_EQ(plot::alsganzzahl(static_cast<erweitert>(INT_MIN)), INT_MIN);
-    EXPECT_EQ(plot::alsganzzahl(-3.0L), -3);
+    EXPECT_EQ(plot::alsganzzahl(aus(INT_MAX)), INT_MAX);
+    EXPECT_EQ(plot::alsganzzahl(aus(INT_MIN)), INT_MIN);
+    EXPECT_EQ(plot::alsganzzahl(aus(-3.0)), -3);
     struct Fall {
         const char* name;
         erweitert wert;
     };
     const Fall zugross[] = {
-        {"2^31", 0x1p31L},
-        {"-2^31 - 1", -0x1p31L - 1},
-        {"-1e302, a row of a huge table value", -1e302L},
+        {"2^31", 0x1p31},
+        {"-2^31 - 1", aus(-0x1p31) - aus(1)},
+        {"-1e302, a row of a huge table value", -1e302},
         {"infinity", std::numeric_limits<erweitert>::infinity()},
         {"NaN", std::numeric_limits<erweitert>::quiet_NaN()},
     };
@@ -61,9 +61,12 @@ TEST(Alsganzzahl, NurWasInDenIntBereichPasst)
 
 TEST(Alsdouble, GerundetWoEsPasstSonstErweitert)
 {
-    EXPECT_BITGLEICH(plot::alsdouble(0.1L), static_cast<erweitert>(0.1));
-    EXPECT_BITGLEICH(plot::alsdouble(1e400L), 1e400L);
-    EXPECT_BITGLEICH(plot::alsdouble(-1e400L), -1e400L);
+    // 0.1 as the x87 holds it, and 1e400, beyond the double range.
+    const erweitert zehntel = hexwert(0xCCCCCCCCCCCCCCCD, -67);
+    const erweitert gross = hexwert(0xDA763FC8CB9FF9E6, 1265);
+    EXPECT_BITGLEICH(plot::alsdouble(zehntel), aus(0.1));
+    EXPECT_BITGLEICH(plot::alsdouble(gross), gross);
+    EXPECT_BITGLEICH(plot::alsdouble(-gross), -gross);
     const erweitert unendlich = std::numeric_limits<erweitert>::infinity();
     EXPECT_BITGLEICH(plot::alsdouble(unendlich), unendlich);
 }
@@ -124,17 +127,17 @@ TEST(Abbildung, WertZuZeile)
 TEST(Abbildung, RiesigeWerteGebenGanzeZahlenOhneInt)
 {
     const erweitert z = plot::zeile(1e300, 200, 100.0);
-    EXPECT_TRUE(std::isfinite(z));
-    EXPECT_LT(z, -1e301L);
+    EXPECT_TRUE(gleitkomma::endlich(z));
+    EXPECT_LT(z, aus(-1e301));
     EXPECT_FALSE(plot::alsganzzahl(z).has_value());
 }
 
 // Whether p lies on the line through a and b, up to the rounding of the cut.
 bool aufgerade(plot::Punkt a, plot::Punkt b, double x, double y)
 {
-    const erweitert kreuz = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
-    const erweitert laenge = std::hypot(b.x - a.x, b.y - a.y);
-    return std::fabs(kreuz / laenge) < 1e-9L;
+    const erweitert kreuz = (b.x - a.x) * (aus(y) - a.y) - (b.y - a.y) * (aus(x) - a.x);
+    const erweitert laenge = sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+    return gleitkomma::betrag(kreuz / laenge) < aus(1e-9);
 }
 
 TEST(Band, StreckenImBandBleibenWieSieSind)
@@ -161,11 +164,11 @@ TEST(Band, GeschnitteneEndenLiegenAufDerStreckeUndAmBand)
         double ya, yb; // the rows of the cut ends (or of the kept ones)
     };
     const Fall faelle[] = {
-        {"spike up to 1e302", {249, 200}, {250, -1e302L}, false, true, 200, oben},
-        {"back from the spike", {250, -1e302L}, {251, 200}, true, false, oben, 200},
+        {"spike up to 1e302", {249, 200}, {250, -1e302}, false, true, 200, oben},
+        {"back from the spike", {250, -1e302}, {251, 200}, true, false, oben, 200},
         {"line t of x^2 at p = 400", {0, 904}, {600, -302}, true, true, unten, oben},
-        {"steep through the field, ends beyond 32 bits", {0, 3e12L}, {600, -3e12L}, true, true, unten, oben},
-        {"up from a huge depth", {590, 1e300L}, {610, 0}, true, false, unten, 0},
+        {"steep through the field, ends beyond 32 bits", {0, 3e12}, {600, -3e12}, true, true, unten, oben},
+        {"up from a huge depth", {590, 1e300}, {610, 0}, true, false, unten, 0},
         {"out through the right edge", {590, 10}, {700, 120}, false, true, 10, 0},
     };
     for (const Fall& f : faelle) {

@@ -44,16 +44,16 @@ TEST(Tschritt, GanzzahltextVorDezimaltext)
         std::optional<erweitert> soll;
     };
     const Fall faelle[] = {
-        {"decimal", u"3", u',', 3.0L},
-        {"negative", u"-1", u',', -1.0L},
-        {"leading blanks", u"  7", u',', 7.0L},
-        {"hexadecimal $A", u"$A", u',', 10.0L},
-        {"hexadecimal x1F", u"x1F", u',', 31.0L},
-        {"hexadecimal 0X10", u"0X10", u',', 16.0L},
-        {"the bit pattern of -1", u"$FFFFFFFF", u',', -1.0L},
-        {"a fraction with the comma", u"2,5", u',', 2.5L},
-        {"a fraction with the point", u"2.5", u'.', 2.5L},
-        {"an exponent", u"1e2", u',', 100.0L},
+        {"decimal", u"3", u',', 3.0},
+        {"negative", u"-1", u',', -1.0},
+        {"leading blanks", u"  7", u',', 7.0},
+        {"hexadecimal $A", u"$A", u',', 10.0},
+        {"hexadecimal x1F", u"x1F", u',', 31.0},
+        {"hexadecimal 0X10", u"0X10", u',', 16.0},
+        {"the bit pattern of -1", u"$FFFFFFFF", u',', -1.0},
+        {"a fraction with the comma", u"2,5", u',', 2.5},
+        {"a fraction with the point", u"2.5", u'.', 2.5},
+        {"an exponent", u"1e2", u',', 100.0},
         {"the point where the comma is the separator", u"2.5", u',', std::nullopt},
         {"letters", u"abc", u',', std::nullopt},
         {"empty", u"", u',', std::nullopt},
@@ -176,9 +176,9 @@ TEST(Steigungsschritt, TSchrittMitNachkommastellen)
         erweitert s;
     };
     const Fall faelle[] = {
-        {"2.5: just below 302.5, so 302", 2.5L, 302, 0x1.4p+6L},
-        {"3.5: just below 303.5, so 303", 3.5L, 303, 0x1.56db6db6db6dbp+6L},
-        {"-0.75: 299.25 to 299", -0.75L, 299, 0x1.0aaaaaaaaaaabp+7L},
+        {"2.5: just below 302.5, so 302", 2.5, 302, 0x1.4p+6},
+        {"3.5: just below 303.5, so 303", 3.5, 303, 0x1.56db6db6db6dbp+6},
+        {"-0.75: 299.25 to 299", -0.75, 299, 0x1.0aaaaaaaaaaabp+7},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -186,7 +186,7 @@ TEST(Steigungsschritt, TSchrittMitNachkommastellen)
         ASSERT_TRUE(st.l);
         EXPECT_EQ(*st.l, fall.l);
         EXPECT_FALSE(st.fehler);
-        EXPECT_BITGLEICH(st.c1, 300.0L);
+        EXPECT_BITGLEICH(st.c1, 300.0);
         EXPECT_BITGLEICH(st.s, fall.s);
     }
 }
@@ -228,8 +228,8 @@ TEST(Steigungsschritt, NullTabellenBeiP0)
 TEST(Steigungsschritt, MinusNullZeigtNull)
 {
     const tabellen::Tabelle nullen{};
-    const plot::Steigung st = plot::steigungberechnen(nullen, 300, -1.0L, testhilfen::schritt, 100.0, 200);
-    EXPECT_BITGLEICH(st.s, -0.0L);
+    const plot::Steigung st = plot::steigungberechnen(nullen, 300, -1.0, testhilfen::schritt, 100.0, 200);
+    EXPECT_BITGLEICH(st.s, -0.0);
     Pass pass;
     pass.position = 300;
     pass.tschritt = u"-1";

@@ -119,8 +119,8 @@ TEST(Differenzenquotienten, GruenVierBreitUeberDemGraphen)
 {
     const testhilfen::Tabellen parabel = testhilfen::quadratisch(1, 0, 0);
     // At x = 0 the quotient is -0.01 (row 201), at x = 1 it is 1.99 (row 1).
-    EXPECT_BITGLEICH(plot::zeile(parabel.abl[300], 200, 100.0), 201.0L);
-    EXPECT_BITGLEICH(plot::zeile(parabel.abl[400], 200, 100.0), 1.0L);
+    EXPECT_BITGLEICH(plot::zeile(parabel.abl[300], 200, 100.0), 201.0);
+    EXPECT_BITGLEICH(plot::zeile(parabel.abl[400], 200, 100.0), 1.0);
 
     Feldbild feld;
     Pass pass = ohnegerade(parabel);

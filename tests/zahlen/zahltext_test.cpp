@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -13,6 +12,8 @@
 
 namespace {
 
+using gleitkomma::erweitert;
+using testhilfen::hexwert;
 using zahltext::textzuzahl;
 
 // The cases are written with the comma as separator; for the point as separator the comma
@@ -32,11 +33,11 @@ std::u16string mittrenner(std::u16string_view text, char16_t trenner)
     return ergebnis;
 }
 
-void erwarte(const std::string& name, std::u16string_view text, char16_t trenner, std::optional<long double> soll)
+void erwarte(const std::string& name, std::u16string_view text, char16_t trenner, std::optional<erweitert> soll)
 {
     SCOPED_TRACE(name + " (" + std::to_string(text.size()) + " characters, separator '" +
                  static_cast<char>(trenner) + "')");
-    const std::optional<long double> ist = textzuzahl(text, trenner);
+    const std::optional<erweitert> ist = textzuzahl(text, trenner);
     if (soll) {
         ASSERT_TRUE(ist.has_value()) << "rejected";
         EXPECT_BITGLEICH(*ist, *soll);
@@ -48,34 +49,34 @@ void erwarte(const std::string& name, std::u16string_view text, char16_t trenner
 struct Fall {
     const char* name;
     std::u16string_view text;
-    std::optional<long double> wert; // empty: rejected
+    std::optional<erweitert> wert; // empty: rejected
 };
 
 // Expected values: the nearest 64-bit-significand value of the exact decimal, worked out
 // with Python's fractions module.
 const Fall faelle[] = {
     // Form
-    {"separator", u"1,5", 1.5L},
+    {"separator", u"1,5", 1.5},
     {"foreign_separator", u"1.5", std::nullopt},
-    {"blanks_signs_exponent", u" -1,5E+1 ", -15.0L},
-    {"lone_separator", u",", 0.0L},
-    {"separator_after_digits", u"5,", 5.0L},
-    {"separator_before_digits", u",5", 0.5L},
-    {"separator_then_exponent", u"5,e1", 50.0L},
-    {"lone_separator_with_exponent", u",e5", 0.0L},
-    {"exponent_without_digits", u"2e", 2.0L},
-    {"exponent_sign_without_digits", u"2E+", 2.0L},
-    {"lower_case_negative_exponent", u"25e-1", 2.5L},
-    {"plus_sign", u"+7", 7.0L},
-    {"minus_zero", u"-0", -0.0L},
-    {"plus_zero", u"+0,0", 0.0L},
-    {"leading_zeros", u"0001,2500", 1.25L},
-    {"many_blanks_both_ends", u"    3    ", 3.0L},
+    {"blanks_signs_exponent", u" -1,5E+1 ", -15.0},
+    {"lone_separator", u",", 0.0},
+    {"separator_after_digits", u"5,", 5.0},
+    {"separator_before_digits", u",5", 0.5},
+    {"separator_then_exponent", u"5,e1", 50.0},
+    {"lone_separator_with_exponent", u",e5", 0.0},
+    {"exponent_without_digits", u"2e", 2.0},
+    {"exponent_sign_without_digits", u"2E+", 2.0},
+    {"lower_case_negative_exponent", u"25e-1", 2.5},
+    {"plus_sign", u"+7", 7.0},
+    {"minus_zero", u"-0", -0.0},
+    {"plus_zero", u"+0,0", 0.0},
+    {"leading_zeros", u"0001,2500", 1.25},
+    {"many_blanks_both_ends", u"    3    ", 3.0},
     {"empty", u"", std::nullopt},
     {"blank_only", u" ", std::nullopt},
     {"minus_only", u"-", std::nullopt},
     {"plus_only", u"+", std::nullopt},
-    {"sign_and_separator_only", u"-,", -0.0L},
+    {"sign_and_separator_only", u"-,", -0.0},
     {"exponent_letter_first", u"e5", std::nullopt},
     {"capital_exponent_letter_only", u"E", std::nullopt},
     {"sign_then_exponent", u"-e5", std::nullopt},
@@ -85,7 +86,7 @@ const Fall faelle[] = {
     {"blank_before_exponent", u"1 e5", std::nullopt},
     {"blank_inside_exponent", u"1e 5", std::nullopt},
     {"grouping_is_not_read", u"1.000", std::nullopt},
-    {"separator_with_zeros", u"1,000", 1.0L},
+    {"separator_with_zeros", u"1,000", 1.0},
     {"second_separator", u"1,5,0", std::nullopt},
     {"two_separators", u",,", std::nullopt},
     {"second_exponent", u"1e5e5", std::nullopt},
@@ -99,40 +100,47 @@ const Fall faelle[] = {
     {"full_width_digit", u"\uff11", std::nullopt},
 
     // Exponent digits are taken while the exponent is below 500
-    {"exponent_499", u"1e499", 0xC7C265EA160544ACP1594L},
-    {"exponent_minus_499", u"1e-499", 0xA40990A804D2811FP-1721L},
-    {"exponent_leading_zeros", u"1e0000000005", 100000.0L},
-    {"exponent_leading_zeros_negative", u"1e-0000000005", 0xA7C5AC471B478423P-80L},
+    {"exponent_499", u"1e499", hexwert(0xC7C265EA160544AC, 1594)},
+    {"exponent_minus_499", u"1e-499", hexwert(0xA40990A804D2811F, -1721)},
+    {"exponent_leading_zeros", u"1e0000000005", 100000.0},
+    {"exponent_leading_zeros_negative", u"1e-0000000005", hexwert(0xA7C5AC471B478423, -80)},
     {"exponent_4999_read_then_overflow", u"1e4999", std::nullopt},
-    {"exponent_minus_4999_is_zero", u"1e-4999", 0.0L},
+    {"exponent_minus_4999_is_zero", u"1e-4999", 0.0},
     {"exponent_digit_after_500", u"1e5000", std::nullopt},
     {"exponent_digit_after_500_negative", u"1e-5000", std::nullopt},
     {"exponent_digit_after_500_zero_value", u"0e5000", std::nullopt},
-    {"zero_with_exponent_4999", u"0e4999", 0.0L},
+    {"zero_with_exponent_4999", u"0e4999", 0.0},
 
     // Range of the extended format
-    {"beyond_double_range", u"1e400", 0xDA763FC8CB9FF9E6P1265L},
-    {"below_double_range", u"1e-400", 0x95FE7E07C91EFAFAP-1392L},
-    {"largest_power_of_ten", u"1e4932", 0xD72CB2A95C7EF6CDP16320L},
+    {"beyond_double_range", u"1e400", hexwert(0xDA763FC8CB9FF9E6, 1265)},
+    {"below_double_range", u"1e-400", hexwert(0x95FE7E07C91EFAFA, -1392)},
+    {"largest_power_of_ten", u"1e4932", hexwert(0xD72CB2A95C7EF6CD, 16320)},
     {"overflow", u"1e4933", std::nullopt},
     {"overflow_negative", u"-1e4933", std::nullopt},
-    {"largest_value", u"1,18973149535723176502e4932", LDBL_MAX},
-    {"just_below_rounding_to_infinity", u"1,189731495357231765053e4932", LDBL_MAX},
+    {"largest_value", u"1,18973149535723176502e4932", hexwert(0xFFFFFFFFFFFFFFFF, 16320)},
+    {"just_below_rounding_to_infinity", u"1,189731495357231765053e4932", hexwert(0xFFFFFFFFFFFFFFFF, 16320)},
     {"just_above_rounding_to_infinity", u"1,189731495357231765054e4932", std::nullopt},
-    {"smallest_normal", u"3,36210314311209350626e-4932", LDBL_MIN},
-    {"denormal", u"1e-4950", 0x3P-16445L},
-    {"just_below_half_smallest_denormal", u"1,8225997659412373012e-4951", 0.0L},
-    {"just_above_half_smallest_denormal", u"1,8225997659412373013e-4951", 0x1P-16445L},
-    {"negative_smallest_denormal", u"-1,8225997659412373013e-4951", -0x1P-16445L},
-    {"far_below_range", u"-0,0000001e-4999", -0.0L},
+    {"smallest_normal", u"3,36210314311209350626e-4932", hexwert(0x8000000000000000, -16445)},
+    // Rounded on the x87's grid of denormals (spacing 2^-16445), not on a 64-bit significand
+    // below 2^-16382: between the largest denormal and 2^-16382 the halfway point is
+    // 2^-16382 - 2^-16446 (about 3,36210314311209350608e-4932), not 2^-16382 - 2^-16447.
+    {"rounds_up_to_smallest_normal", u"3,3621031431120935061e-4932", hexwert(0x8000000000000000, -16445)},
+    // Where the x87 gives a denormal, the extended type, which has none, gives a zero of the
+    // text's sign; either rounds to that zero as a double. The x87 values are noted.
+    {"largest_denormal_is_zero", u"3,36210314311209350607e-4932", 0.0}, // x87: 0x7FFFFFFFFFFFFFFFp-16445
+    {"denormal_is_zero", u"1e-4950", 0.0},                              // x87: 0x3p-16445
+    {"just_below_half_smallest_denormal", u"1,8225997659412373012e-4951", 0.0},
+    {"just_above_half_smallest_denormal_is_zero", u"1,8225997659412373013e-4951", 0.0},  // x87: 0x1p-16445
+    {"negative_smallest_denormal_is_minus_zero", u"-1,8225997659412373013e-4951", -0.0}, // x87: -0x1p-16445
+    {"far_below_range", u"-0,0000001e-4999", -0.0},
 
     // Correct rounding
-    {"one_hundredth", u"0,01", 0xA3D70A3D70A3D70AP-70L},
-    {"one_tenth", u"0,1", 0xCCCCCCCCCCCCCCCDP-67L},
-    {"tie_rounds_to_even_down", u"18446744073709551617", 0x8000000000000000P1L},
-    {"tie_rounds_to_even_up", u"18446744073709551619", 0x8000000000000002P1L},
-    {"just_above_tie", u"18446744073709551617,00000000000000000000001", 0x8000000000000001P1L},
-    {"just_below_tie", u"18446744073709551616,99999999999999999999999", 0x8000000000000000P1L},
+    {"one_hundredth", u"0,01", hexwert(0xA3D70A3D70A3D70A, -70)},
+    {"one_tenth", u"0,1", hexwert(0xCCCCCCCCCCCCCCCD, -67)},
+    {"tie_rounds_to_even_down", u"18446744073709551617", hexwert(0x8000000000000000, 1)},
+    {"tie_rounds_to_even_up", u"18446744073709551619", hexwert(0x8000000000000002, 1)},
+    {"just_above_tie", u"18446744073709551617,00000000000000000000001", hexwert(0x8000000000000001, 1)},
+    {"just_below_tie", u"18446744073709551616,99999999999999999999999", hexwert(0x8000000000000000, 1)},
 };
 
 TEST(Zahltext, Faelle)
@@ -151,7 +159,7 @@ TEST(Zahltext, ZiffernImBereich)
 {
     const std::u16string nullen4932(4932, u'0');
     const std::u16string nullen5000(5000, u'0');
-    const long double e4932 = 0xD72CB2A95C7EF6CDP16320L;
+    const erweitert e4932 = hexwert(0xD72CB2A95C7EF6CD, 16320);
 
     erwarte("1 and 4932 zeros", u"1" + nullen4932, u',', e4932);
     erwarte("1 and 4932 zeros, one more as fraction", u"1" + nullen4932 + u",0", u',', std::nullopt);
@@ -161,11 +169,12 @@ TEST(Zahltext, ZiffernImBereich)
     erwarte("2 and 4931 zeros, one more as fraction", u"2" + std::u16string(4931, u'0') + u",0", u',',
             std::nullopt);
     erwarte("1 and 4931 zeros, one more as fraction", u"1" + std::u16string(4931, u'0') + u",0", u',',
-            0xAC23C22116CBF8A4P16317L);
+            hexwert(0xAC23C22116CBF8A4, 16317));
     erwarte("1 and 4999 zeros, exponent -4999", u"1" + std::u16string(4999, u'0') + u"e-4999", u',', std::nullopt);
-    erwarte("5000 leading zeros in the fraction", u"0," + nullen5000 + u"1e4999", u',', 0xA3D70A3D70A3D70AP-70L);
+    erwarte("5000 leading zeros in the fraction", u"0," + nullen5000 + u"1e4999", u',',
+            hexwert(0xA3D70A3D70A3D70A, -70));
     erwarte("5000 leading zeros before the integer", nullen5000 + u"1" + nullen4932, u',', e4932);
-    erwarte("5000 zeros only", nullen5000, u',', 0.0L);
+    erwarte("5000 zeros only", nullen5000, u',', 0.0);
 }
 
 // A value in the extended range may be beyond or below the double range; that is decided
@@ -174,7 +183,7 @@ TEST(Zahltext, RundenAufDouble)
 {
     const auto hundertstel = textzuzahl(u"0,01", u',');
     ASSERT_TRUE(hundertstel.has_value());
-    EXPECT_BITGLEICH(static_cast<double>(*hundertstel), 0x1.47ae147ae147bp-7);
+    EXPECT_BITGLEICH(gleitkomma::rundeaufdouble(*hundertstel), 0x1.47ae147ae147bp-7);
 
     const auto gross = textzuzahl(u"1e400", u',');
     ASSERT_TRUE(gross.has_value());
@@ -182,7 +191,7 @@ TEST(Zahltext, RundenAufDouble)
 
     const auto klein = textzuzahl(u"1e-400", u',');
     ASSERT_TRUE(klein.has_value());
-    EXPECT_GT(*klein, 0.0L);
+    EXPECT_GT(*klein, 0);
     const auto kleindouble = gleitkomma::zudouble(*klein);
     ASSERT_TRUE(kleindouble.has_value());
     EXPECT_BITGLEICH(*kleindouble, 0.0);
@@ -197,12 +206,12 @@ TEST(Zahltext, MillionZeichen)
     const std::u16string nullen(million, u'0');
     const auto anfang = std::chrono::steady_clock::now();
 
-    erwarte("a million leading zeros", nullen + u"1,5", u',', 1.5L);
-    erwarte("zero with a million zeros in the fraction", u"-0," + nullen, u',', -0.0L);
+    erwarte("a million leading zeros", nullen + u"1,5", u',', 1.5);
+    erwarte("zero with a million zeros in the fraction", u"-0," + nullen, u',', -0.0);
     erwarte("one with a million zeros in the fraction: whole number too large", u"1," + nullen, u',',
             std::nullopt);
-    erwarte("a million zeros after the separator before the digit", u"0," + nullen + u"1e4999", u',', 0.0L);
-    erwarte("a million blanks on either side", blanks + u"1,5" + blanks, u',', 1.5L);
+    erwarte("a million zeros after the separator before the digit", u"0," + nullen + u"1e4999", u',', 0.0);
+    erwarte("a million blanks on either side", blanks + u"1,5" + blanks, u',', 1.5);
     erwarte("a million blanks only", blanks, u',', std::nullopt);
     erwarte("a million significant digits", std::u16string(million, u'7'), u',', std::nullopt);
     erwarte("a million significant digits after the separator", u"0," + std::u16string(million, u'3'), u',',
@@ -223,9 +232,9 @@ using ZahltextLocale = testhilfen::DeutscheCLocale;
 TEST_F(ZahltextLocale, KommaLocaleAendertNichts)
 {
     ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
-    erwarte("point", u"1.5", u'.', 1.5L);
-    erwarte("comma", u"1,5", u',', 1.5L);
-    erwarte("hundredth", u"0,01", u',', 0xA3D70A3D70A3D70AP-70L);
+    erwarte("point", u"1.5", u'.', 1.5);
+    erwarte("comma", u"1,5", u',', 1.5);
+    erwarte("hundredth", u"0,01", u',', hexwert(0xA3D70A3D70A3D70A, -70));
     erwarte("point with comma separator", u"1.5", u',', std::nullopt);
 }
 
