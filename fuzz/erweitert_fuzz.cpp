@@ -6,7 +6,8 @@
 // Input: the first byte picks the part, the rest gives the numbers (missing bytes are 0):
 //   0  one operation: two extended values from their 80-bit patterns, the second one's exponent
 //      near the first one's (so that sums round in every way, exponents 65 apart included);
-//      a + b, a - b, a * b, a / b, the rounding to a double, to a whole number, alsdouble;
+//      a + b, a - b, a * b, a / b (also as the library alone forms them, which platforms
+//      without a 128-bit integer use), the rounding to a double, to a whole number, alsdouble;
 //   1  a value table: kind, five coefficients and the sampling step as doubles (their exponents
 //      squeezed towards 0, so that overflow comes up but does not dominate); both tables, and
 //      where filling stops;
@@ -180,6 +181,27 @@ void operationen(Leser& l)
     }
     if (gb - ga > -16300) {
         vergleiche("b / a", *b / *a, eb2 / ea);
+    }
+    // The library's own operations, which platforms without a 128-bit integer use.
+    {
+        namespace mp = boost::multiprecision::backends;
+        erweitert r;
+        gleitkomma::detail::bibliothekssumme(r.backend(), ea.backend(), eb2.backend(), false);
+        vergleiche("a + b by the library", *a + *b, r);
+        gleitkomma::detail::bibliothekssumme(r.backend(), ea.backend(), eb2.backend(), true);
+        vergleiche("a - b by the library", *a - *b, r);
+        gleitkomma::detail::bibliothekssumme(r.backend(), eb2.backend(), ea.backend(), true);
+        vergleiche("b - a by the library", *b - *a, r);
+        if (ga + gb > -16300) {
+            mp::eval_multiply<64, mp::digit_base_2, void, std::int16_t, -16382, 16383>(r.backend(), ea.backend(),
+                                                                                       eb2.backend());
+            vergleiche("a * b by the library", *a * *b, r);
+        }
+        if (ga - gb > -16300) {
+            mp::eval_divide<64, mp::digit_base_2, void, std::int16_t, -16382, 16383>(r.backend(), ea.backend(),
+                                                                                     eb2.backend());
+            vergleiche("a / b by the library", *a / *b, r);
+        }
     }
     vergleiche("double of a", static_cast<double>(*a), gleitkomma::rundeaufdouble(ea));
     vergleiche("alsdouble of a",

@@ -24,7 +24,9 @@
 // means rounding to infinity, that is at or above (2^65 - 1) 2^16319, halfway between
 // LDBL_MAX and 2^16384; this holds for N on its own and for v. Two shortcuts keep the
 // numbers small and are plain bounds: v >= 10^4933 > 2^16384 is out of range, and v <
-// 10^-4952 < 2^-16446 (half the smallest denormal) is 0. The sign goes on last.
+// 10^-4952 < 2^-16446 (half the smallest denormal) is 0. The sign goes on last. Where that
+// gives a denormal of the x87, the unit's extended type, which has no denormals, holds a zero of
+// the same sign; the oracle's own self-check still sees the denormal.
 //
 // strtold is not used, so the oracle shares no conversion with the unit.
 
@@ -126,9 +128,16 @@ std::optional<std::uint64_t> quotient(const Zahl& a, const Zahl& b)
     return q;
 }
 
-// zaehler / nenner (both positive) rounded to the nearest long double; empty when that is
+// An x87 value as significand and binary exponent: q * 2^e, q below 2^63 only for denormals.
+struct X87wert {
+    std::uint64_t q = 0;
+    std::int64_t e = 0;
+    bool negativ = false;
+};
+
+// zaehler / nenner (both positive) rounded to the nearest x87 value; empty when that is
 // infinity.
-std::optional<long double> runden(const Zahl& zaehler, const Zahl& nenner)
+std::optional<X87wert> runden(const Zahl& zaehler, const Zahl& nenner)
 {
     std::int64_t e = grosszahl::bitlaenge(zaehler) - grosszahl::bitlaenge(nenner) - 64;
     for (;;) {
@@ -161,7 +170,7 @@ std::optional<long double> runden(const Zahl& zaehler, const Zahl& nenner)
         if (e > groessterexponent) {
             return std::nullopt;
         }
-        return std::ldexp(static_cast<long double>(signifikand), static_cast<int>(e));
+        return X87wert{signifikand, e, false};
     }
 }
 
@@ -177,11 +186,11 @@ const Zahl& unendlichgrenze()
 }
 
 // The magnitude of the digits `ziffern` times 10^skala; empty when out of range.
-std::optional<long double> betrag(const std::string& ziffern, std::int64_t skala)
+std::optional<X87wert> betrag(const std::string& ziffern, std::int64_t skala)
 {
     const std::size_t erste = ziffern.find_first_not_of('0');
     if (erste == std::string::npos) {
-        return 0.0L;
+        return X87wert{};
     }
     const std::string_view signifikant = std::string_view(ziffern).substr(erste);
     const auto d = static_cast<std::int64_t>(signifikant.size());
@@ -194,7 +203,7 @@ std::optional<long double> betrag(const std::string& ziffern, std::int64_t skala
         return std::nullopt;
     }
     if (d + skala <= -4952) {
-        return 0.0L;
+        return X87wert{};
     }
     const Zahl zaehler =
         skala > 0 ? grosszahl::mal(n, grosszahl::potenz(10, static_cast<std::uint64_t>(skala))) : n;
@@ -202,7 +211,7 @@ std::optional<long double> betrag(const std::string& ziffern, std::int64_t skala
     return runden(zaehler, nenner);
 }
 
-std::optional<long double> erwartet(std::u16string_view text, std::size_t welcher)
+std::optional<X87wert> erwartet(std::u16string_view text, std::size_t welcher)
 {
     const Gepresst g = pressen(text);
     std::wsmatch treffer;
@@ -237,40 +246,71 @@ std::optional<long double> erwartet(std::u16string_view text, std::size_t welche
     }
 
     const std::string bruch = ascii(gruppe(3));
-    const std::optional<long double> b =
+    std::optional<X87wert> b =
         betrag(ascii(gruppe(2)) + bruch, exponent - static_cast<std::int64_t>(bruch.size()));
-    if (!b) {
-        return std::nullopt;
+    if (b) {
+        b->negativ = gruppe(1) == u"-";
     }
-    return gruppe(1) == u"-" ? -*b : *b;
+    return b;
 }
 
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool gleich(const X87wert& a, const X87wert& b)
+{
+    return a.negativ == b.negativ && a.q == b.q && (a.q == 0 || a.e == b.e);
+}
 
-[[noreturn]] void abweichung(std::u16string_view text, char16_t trenner, std::optional<long double> soll,
-                             std::optional<long double> ist)
+// What the extended type holds for an x87 value: the value itself, or for a denormal a zero of
+// its sign.
+X87wert imerweitertentyp(X87wert w)
+{
+    if (w.q < (std::uint64_t{1} << 63)) {
+        w.q = 0;
+        w.e = 0;
+    }
+    return w;
+}
+
+X87wert alsx87wert(const gleitkomma::erweitert& w)
+{
+    X87wert x;
+    x.negativ = w.backend().sign();
+    if (w != 0) {
+        x.q = gleitkomma::detail::signifikand(w);
+        x.e = w.backend().exponent() - 63;
+    }
+    return x;
+}
+
+void druckewert(const char* name, const std::optional<X87wert>& w)
+{
+    if (w) {
+        std::fprintf(stderr, "%s %s0x%016llXp%lld\n", name, w->negativ ? "-" : "",
+                     static_cast<unsigned long long>(w->q), static_cast<long long>(w->e));
+    } else {
+        std::fprintf(stderr, "%s rejected\n", name);
+    }
+}
+
+[[noreturn]] void abweichung(std::u16string_view text, char16_t trenner, const std::optional<X87wert>& soll,
+                             const std::optional<X87wert>& ist)
 {
     eingabe::drucken("text", text);
     std::fprintf(stderr, "separator U+%04X\n", static_cast<unsigned>(trenner));
-    if (soll) {
-        std::fprintf(stderr, "expected %La\n", *soll);
-    } else {
-        std::fprintf(stderr, "expected rejected\n");
-    }
-    if (ist) {
-        std::fprintf(stderr, "actual   %La\n", *ist);
-    } else {
-        std::fprintf(stderr, "actual   rejected\n");
-    }
+    druckewert("expected", soll);
+    druckewert("actual  ", ist);
     std::abort();
 }
 
 void pruefen(std::u16string_view text, std::size_t welcher)
 {
     const char16_t trenner = eingabe::trenner[welcher];
-    const std::optional<long double> soll = erwartet(text, welcher);
-    const std::optional<long double> ist = zahltext::textzuzahl(text, trenner);
-    if (soll.has_value() != ist.has_value() || (soll && !bitgleich(*soll, *ist))) {
+    std::optional<X87wert> soll = erwartet(text, welcher);
+    if (soll) {
+        soll = imerweitertentyp(*soll);
+    }
+    const auto wert = zahltext::textzuzahl(text, trenner);
+    const std::optional<X87wert> ist = wert ? std::optional<X87wert>(alsx87wert(*wert)) : std::nullopt;
+    if (soll.has_value() != ist.has_value() || (soll && !gleich(*soll, *ist))) {
         abweichung(text, trenner, soll, ist);
     }
 }
@@ -281,34 +321,34 @@ void selbstpruefung()
 {
     struct Fall {
         std::u16string_view text;
-        std::optional<long double> wert;
+        std::optional<X87wert> wert;
     };
     const Fall faelle[] = {
-        {u"0,1", 0xCCCCCCCCCCCCCCCDP-67L},
-        {u"0,01", 0xA3D70A3D70A3D70AP-70L},
-        {u" -1,5E+1 ", -15.0L},
-        {u"-,", -0.0L},
-        {u"2e", 2.0L},
-        {u"1e499", 0xC7C265EA160544ACP1594L},
-        {u"1e-499", 0xA40990A804D2811FP-1721L},
+        {u"0,1", X87wert{0xCCCCCCCCCCCCCCCD, -67, false}},
+        {u"0,01", X87wert{0xA3D70A3D70A3D70A, -70, false}},
+        {u" -1,5E+1 ", X87wert{0xF000000000000000, -60, true}},
+        {u"-,", X87wert{0, 0, true}},
+        {u"2e", X87wert{0x8000000000000000, -62, false}},
+        {u"1e499", X87wert{0xC7C265EA160544AC, 1594, false}},
+        {u"1e-499", X87wert{0xA40990A804D2811F, -1721, false}},
         {u"1e5000", std::nullopt},
-        {u"1e4932", 0xD72CB2A95C7EF6CDP16320L},
+        {u"1e4932", X87wert{0xD72CB2A95C7EF6CD, 16320, false}},
         {u"1e4933", std::nullopt},
-        {u"1,189731495357231765053e4932", LDBL_MAX},
+        {u"1,189731495357231765053e4932", X87wert{0xFFFFFFFFFFFFFFFF, 16320, false}},
         {u"1,189731495357231765054e4932", std::nullopt},
-        {u"3,36210314311209350626e-4932", LDBL_MIN},
-        {u"1e-4950", 0x3P-16445L},
-        {u"1,8225997659412373012e-4951", 0.0L},
-        {u"1,8225997659412373013e-4951", 0x1P-16445L},
-        {u"18446744073709551617", 0x8000000000000000P1L},
-        {u"18446744073709551619", 0x8000000000000002P1L},
-        {u"18446744073709551617,00000000000000000000001", 0x8000000000000001P1L},
+        {u"3,36210314311209350626e-4932", X87wert{0x8000000000000000, -16445, false}},
+        {u"1e-4950", X87wert{0x3, -16445, false}},
+        {u"1,8225997659412373012e-4951", X87wert{}},
+        {u"1,8225997659412373013e-4951", X87wert{0x1, -16445, false}},
+        {u"18446744073709551617", X87wert{0x8000000000000000, 1, false}},
+        {u"18446744073709551619", X87wert{0x8000000000000002, 1, false}},
+        {u"18446744073709551617,00000000000000000000001", X87wert{0x8000000000000001, 1, false}},
         {u"1.5", std::nullopt},
         {u"1e5e5", std::nullopt},
     };
     for (const Fall& f : faelle) {
-        const std::optional<long double> o = erwartet(f.text, 0);
-        if (o.has_value() != f.wert.has_value() || (o && !bitgleich(*o, *f.wert))) {
+        const std::optional<X87wert> o = erwartet(f.text, 0);
+        if (o.has_value() != f.wert.has_value() || (o && !gleich(*o, *f.wert))) {
             std::fprintf(stderr, "oracle is wrong:\n");
             abweichung(f.text, u',', f.wert, o);
         }

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -41,6 +42,20 @@ inline erweitert zusammensetzen(bool negativ, std::uint64_t m, int exponent)
 
 inline bool endlichnichtnull(const erweitert& wert) { return endlichnichtnull(wert.backend()); }
 
+// The bits of a double and back (std::bit_cast is missing from some standard libraries in use).
+inline std::uint64_t bitsvon(double wert)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &wert, sizeof bits);
+    return bits;
+}
+inline double ausbits(std::uint64_t bits)
+{
+    double wert = 0;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return wert;
+}
+
 } // namespace detail
 
 // A whole number, exactly.
@@ -49,7 +64,7 @@ inline erweitert aus(int wert) { return erweitert(wert); }
 // A double, exactly. (The library's own conversion takes the value apart in 31-bit pieces.)
 inline erweitert aus(double wert)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    const auto bits = detail::bitsvon(wert);
     const bool negativ = (bits >> 63) != 0;
     const int feld = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
@@ -126,7 +141,7 @@ inline double rundeaufdouble(const erweitert& wert)
     if (negativ) {
         bits |= std::uint64_t{1} << 63;
     }
-    return std::bit_cast<double>(bits);
+    return detail::ausbits(bits);
 }
 
 // Rounds an extended value to a double; empty when the result is beyond the double range.
