@@ -96,12 +96,14 @@ void DeutscheCLocale::SetUp()
 {
     const char* alt = std::setlocale(LC_ALL, nullptr);
     bisher_ = alt ? alt : "C";
+    // Some C libraries accept any name and keep the point (WebAssembly's has no locale data).
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
+        if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
             return;
         }
     }
-    GTEST_SKIP() << "no German locale installed; locale independence not checked";
+    std::setlocale(LC_ALL, bisher_.c_str());
+    GTEST_SKIP() << "no German locale with the comma; locale independence not checked";
 }
 
 void DeutscheCLocale::TearDown() { std::setlocale(LC_ALL, bisher_.c_str()); }
