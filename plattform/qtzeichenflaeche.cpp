@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plattform/anwendung.h"
+#include "plattform/qttext.h"
 
 namespace plot {
 
@@ -71,7 +72,7 @@ public:
                 return b;
             }
         }
-        const int breite = masse_.horizontalAdvance(zutext(text));
+        const int breite = masse_.horizontalAdvance(plattform::qtext(text));
         if (breiten_.size() >= behalten) {
             breiten_.clear();
         }
@@ -132,11 +133,6 @@ public:
 private:
     static constexpr std::size_t behalten = 16;
 
-    static QString zutext(std::u16string_view text)
-    {
-        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
     // The cells of `text` at ratio r: the brush colour, the letters in black, held to the cells.
     const QImage& zellenbild(std::u16string_view text, int r, Farbe pinsel)
     {
@@ -157,7 +153,7 @@ private:
             maler.setRenderHint(QPainter::TextAntialiasing, false);
             maler.setFont(schrift_);
             maler.setPen(farbe(schwarz));
-            maler.drawText(QPoint(0, masse_.ascent()), zutext(text));
+            maler.drawText(QPoint(0, masse_.ascent()), plattform::qtext(text));
         }
         zellen_.push_back({std::u16string(text), r, pinsel, std::move(bild)});
         return zellen_.back().bild;
