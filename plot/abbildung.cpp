@@ -35,30 +35,57 @@ erweitert zeile(double v, int m, double scale) { return zeile(aus(v), m, scale);
 
 namespace {
 
-bool imbereich(const Punkt& p, const erweitert& xmin, const erweitert& xmax, const erweitert& ymin,
-               const erweitert& ymax)
+// -1, 0 or 1 as w lies below, at or above the whole number g; d is w rounded to a double.
+// Rounding to a double keeps the order, so only a tie needs the exact comparison.
+int vergleich(const erweitert& w, double d, int g)
 {
-    return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
+    const auto grenze = static_cast<double>(g);
+    if (d != grenze) {
+        return d < grenze ? -1 : 1;
+    }
+    const erweitert genau = aus(g);
+    return w < genau ? -1 : (w > genau ? 1 : 0);
 }
 
 } // namespace
 
-std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
+std::optional<Bandstrecke> imband(const Punkt& a, const Punkt& b, int breite, int hoehe)
 {
     using gleitkomma::endlich;
     using gleitkomma::rundeaufdouble;
     if (!endlich(a.x) || !endlich(a.y) || !endlich(b.x) || !endlich(b.y)) {
         return std::nullopt;
     }
+    const double ax = rundeaufdouble(a.x);
+    const double ay = rundeaufdouble(a.y);
+    const double bx = rundeaufdouble(b.x);
+    const double by = rundeaufdouble(b.y);
+    const int rechterand = breite + bandrand;
+    const int untererrand = hoehe + bandrand;
+
+    // Most segments of a steep graph lie wholly beyond one edge; they are left out before any
+    // division.
+    const int alinks = vergleich(a.x, ax, -bandrand);
+    const int blinks = vergleich(b.x, bx, -bandrand);
+    const int arechts = vergleich(a.x, ax, rechterand);
+    const int brechts = vergleich(b.x, bx, rechterand);
+    const int aoben = vergleich(a.y, ay, -bandrand);
+    const int boben = vergleich(b.y, by, -bandrand);
+    const int aunten = vergleich(a.y, ay, untererrand);
+    const int bunten = vergleich(b.y, by, untererrand);
+    if ((alinks < 0 && blinks < 0) || (arechts > 0 && brechts > 0) || (aoben < 0 && boben < 0) ||
+        (aunten > 0 && bunten > 0)) {
+        return std::nullopt;
+    }
+    if (alinks >= 0 && blinks >= 0 && arechts <= 0 && brechts <= 0 && aoben >= 0 && boben >= 0 && aunten <= 0 &&
+        bunten <= 0) {
+        return Bandstrecke{ax, ay, bx, by, false, false};
+    }
+
     const erweitert xmin = aus(-bandrand);
     const erweitert ymin = aus(-bandrand);
-    const erweitert xmax = aus(breite) + aus(bandrand);
-    const erweitert ymax = aus(hoehe) + aus(bandrand);
-
-    if (imbereich(a, xmin, xmax, ymin, ymax) && imbereich(b, xmin, xmax, ymin, ymax)) {
-        return Bandstrecke{
-            rundeaufdouble(a.x), rundeaufdouble(a.y), rundeaufdouble(b.x), rundeaufdouble(b.y), false, false};
-    }
+    const erweitert xmax = aus(rechterand);
+    const erweitert ymax = aus(untererrand);
 
     // Liang-Barsky: the segment is a + t (b - a) for t in [t0, t1]; each edge of the band
     // narrows that interval. The edge that set t0 or t1 is noted, so that the cut end is put
@@ -130,8 +157,7 @@ std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe)
         sx = zeile ? frei : rundeaufdouble(kantenwert);
         sy = zeile ? rundeaufdouble(kantenwert) : frei;
     };
-    Bandstrecke s{rundeaufdouble(a.x), rundeaufdouble(a.y), rundeaufdouble(b.x),
-                  rundeaufdouble(b.y), kante0 != keine,     kante1 != keine};
+    Bandstrecke s{ax, ay, bx, by, kante0 != keine, kante1 != keine};
     if (kante0 != keine) {
         schnitt(kante0, s.x1, s.y1);
     }

@@ -64,6 +64,6 @@ struct Bandstrecke {
 // H (columns -bandrand..W+bandrand, rows -bandrand..H+bandrand), cut in the extended format;
 // empty when no part of it lies there or a coordinate is not finite. What is visible of the
 // cut segment is what is visible of the whole one.
-std::optional<Bandstrecke> imband(Punkt a, Punkt b, int breite, int hoehe);
+std::optional<Bandstrecke> imband(const Punkt& a, const Punkt& b, int breite, int hoehe);
 
 } // namespace plot

@@ -17,13 +17,22 @@ public:
     explicit Streckenzug(Zeichenflaeche& flaeche);
 
     // Starts the chain at p (move to).
-    void beginne(Punkt p);
+    void beginne(const Punkt& p);
     // The segment from the last point to p (line to).
-    void weiter(Punkt p);
+    void weiter(const Punkt& p);
 
 private:
+    // The band's edges in whole pixels, and whether (x, y) lies within them.
+    bool imganzenband(int x, int y) const;
+
     Zeichenflaeche& flaeche_;
+    const int rechterrand_;
+    const int untererrand_;
     Punkt letzter_{0, 0};
+    // The last point as ints, when both its coordinates are small whole numbers.
+    bool letzterklein_ = false;
+    int letzterx_ = 0;
+    int letztery_ = 0;
     // Whether the surface's current position is the last point, so a line to can follow at once.
     bool positionstimmt_ = false;
 };

@@ -1,6 +1,9 @@
 // The paint pass: background, axes, the graph of f, the difference-quotient graph, then the
 // slope step with the marker and line t.
 #include "plot/zeichenpass.h"
+
+#include <array>
+
 #include "plot/abbildung.h"
 #include "plot/geradet.h"
 #include "plot/stift.h"
@@ -12,15 +15,17 @@ namespace plot {
 
 namespace {
 
+using Spalten = std::array<erweitert, tabellen::anzahlwerte>;
+
 // One graph as a chain of separate segments between neighbouring samples, from sample
 // `erste` to sample 600. The chain starts at column `erste` itself, as a move to.
-void graphzeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& werte, int erste, double step, double scale,
-                   int m)
+void graphzeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& werte, int erste, const Spalten& spalten,
+                   double scale, int m)
 {
     Streckenzug zug(flaeche);
     zug.beginne({gleitkomma::aus(erste), zeile(werte[erste], m, scale)});
     for (int i = erste + 1; i <= tabellen::letzterwert; ++i) {
-        zug.weiter({spalte(i, step, scale), zeile(werte[i], m, scale)});
+        zug.weiter({spalten[i], zeile(werte[i], m, scale)});
     }
 }
 
@@ -54,14 +59,19 @@ Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben)
         return ergebnis;
     }
 
-    graphzeichnen(flaeche, eingaben.fwerte, 0, *step, g.scale, g.mittelzeile);
+    // Both graphs share the columns.
+    Spalten spalten;
+    for (int i = 0; i <= tabellen::letzterwert; ++i) {
+        spalten[i] = spalte(i, *step, g.scale);
+    }
+    graphzeichnen(flaeche, eingaben.fwerte, 0, spalten, g.scale, g.mittelzeile);
 
     if (eingaben.ableitungzeichnen) {
         Stiftwaechter stift(flaeche);
         flaeche.setzestiftfarbe(gruen);
         flaeche.setzestiftbreite(4);
         // ablwerte[0] carries no meaning: the graph starts at sample 1.
-        graphzeichnen(flaeche, eingaben.ablwerte, 1, *step, g.scale, g.mittelzeile);
+        graphzeichnen(flaeche, eingaben.ablwerte, 1, spalten, g.scale, g.mittelzeile);
     }
 
     steigungsschritt(flaeche, eingaben, *step, g.scale, g.mittelzeile, ergebnis);

@@ -58,8 +58,20 @@ inline double ausbits(std::uint64_t bits)
 
 } // namespace detail
 
-// A whole number, exactly.
-inline erweitert aus(int wert) { return erweitert(wert); }
+// A whole number, exactly. (The library's own conversion goes through its general integers.)
+inline erweitert aus(int wert)
+{
+    if (wert == 0) {
+        return erweitert();
+    }
+    const bool negativ = wert < 0;
+    // Formed unsigned, so that the smallest int has a magnitude too.
+    const std::uint64_t betrag =
+        negativ ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(wert))
+                : static_cast<std::uint64_t>(wert);
+    const int fuehrend = std::countl_zero(betrag);
+    return detail::zusammensetzen(negativ, betrag << fuehrend, 63 - fuehrend);
+}
 
 // A double, exactly. (The library's own conversion takes the value apart in 31-bit pieces.)
 inline erweitert aus(double wert)
@@ -165,6 +177,27 @@ inline erweitert alsdouble(const erweitert& wert)
     return aus(d);
 }
 
+// The value as an int when it is a whole number below 2^30 in magnitude (a zero of either sign
+// gives 0); empty for a fraction, a larger value, an infinity or NaN. Read off the
+// representation, for the many pixel positions that are small whole numbers.
+inline std::optional<int> kleineganzzahl(const erweitert& wert)
+{
+    const int exponent = wert.backend().exponent();
+    if (exponent == erweiterttraeger::exponent_zero) {
+        return 0;
+    }
+    if (exponent < 0 || exponent > 29) {
+        return std::nullopt; // a fraction below 1, too large, infinite or NaN
+    }
+    const std::uint64_t m = detail::signifikand(wert);
+    const int weg = detail::signifikandbits - 1 - exponent;
+    if ((m & ((std::uint64_t{1} << weg) - 1)) != 0) {
+        return std::nullopt;
+    }
+    const auto betrag = static_cast<int>(m >> weg);
+    return wert.backend().sign() ? -betrag : betrag;
+}
+
 // The nearest whole number, an exact half to the even one; the sign of a zero result is the
 // sign of the value (-0.5 gives -0). Infinities and NaN stay as they are.
 inline erweitert runden(const erweitert& wert)
@@ -192,8 +225,8 @@ inline erweitert runden(const erweitert& wert)
         null.backend().sign() = negativ;
         return null;
     }
-    const erweitert ganz(q);
-    return negativ ? -ganz : ganz;
+    const int fuehrend = std::countl_zero(q);
+    return detail::zusammensetzen(negativ, q << fuehrend, 63 - fuehrend);
 }
 
 } // namespace gleitkomma

@@ -4,10 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
+#include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
 #include "gemeinsam/testtabellen.h"
 #include "plot/abbildung.h"
+#include "plot/strecken.h"
 
 namespace {
 
@@ -204,6 +208,58 @@ TEST(Band, NichtsImBand)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_FALSE(plot::imband(f.a, f.b, 600, 400).has_value());
+    }
+}
+
+TEST(Band, KetteZeichntVonJederStreckeGenauIhrenTeilImBand)
+{
+    // Rows and columns at and beside the band's edges, inside the field, far beyond the int
+    // range, not finite: a chain through them must draw, for every segment, the part that
+    // imband() gives, starting where that part starts.
+    const double werte[] = {-17,  -16,  -15,   0,      -0.0,     1,         300,         399, 400,
+                            415,  416,  417,   599,    600,      615,       616,         617, 1073741823,
+                            -3e9, 3e12, 1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")};
+    std::mt19937 zufall(20261216);
+    std::uniform_int_distribution<std::size_t> wahl(0, std::size(werte) - 1);
+    std::uniform_int_distribution<int> nah(-40, 640);
+    const auto koordinate = [&] {
+        // Mostly plain pixels, as a graph has them, the rest from the list.
+        return zufall() % 3 == 0 ? aus(werte[wahl(zufall)]) : aus(nah(zufall));
+    };
+    for (int kette = 0; kette < 400; ++kette) {
+        std::vector<plot::Punkt> punkte;
+        for (int i = 0; i < 12; ++i) {
+            punkte.push_back({koordinate(), koordinate()});
+        }
+        testhilfen::Aufzeichner aufzeichner;
+        plot::Streckenzug zug(aufzeichner);
+        zug.beginne(punkte[0]);
+        for (std::size_t i = 1; i < punkte.size(); ++i) {
+            zug.weiter(punkte[i]);
+        }
+        std::vector<testhilfen::Aufruf> erwartet;
+        for (std::size_t i = 1; i < punkte.size(); ++i) {
+            if (const auto s = plot::imband(punkte[i - 1], punkte[i], 600, 400)) {
+                testhilfen::Aufruf a;
+                a.x1 = s->x1;
+                a.y1 = s->y1;
+                a.x2 = s->x2;
+                a.y2 = s->y2;
+                a.geschnitten = s->anfanggeschnitten || s->endegeschnitten;
+                erwartet.push_back(a);
+            }
+        }
+        SCOPED_TRACE(kette);
+        ASSERT_EQ(aufzeichner.aufrufe.size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            const testhilfen::Aufruf& a = aufzeichner.aufrufe[i];
+            const testhilfen::Aufruf& e = erwartet[i];
+            EXPECT_EQ(a.x1, e.x1) << i;
+            EXPECT_EQ(a.y1, e.y1) << i;
+            EXPECT_EQ(a.x2, e.x2) << i;
+            EXPECT_EQ(a.y2, e.y2) << i;
+            EXPECT_EQ(a.geschnitten, e.geschnitten) << i;
+        }
     }
 }
 
