@@ -1,10 +1,10 @@
-// The page's script: it wires the controls to the program's core (kern.js, WebAssembly) and
-// keeps the rules of the desktop window: focus and Tab order, Enter as the default button,
-// the t-step check when the focus leaves etdx, the scroll bar, the panels and the modal
-// messages. Every figure comes from the core; nothing here computes one.
-'use strict';
-
+// The page's script: it wires the controls to the program's core (WebAssembly, ahead of this
+// part in the same file) and keeps the rules of the desktop window: focus and Tab order, Enter
+// as the default button, the t-step check when the focus leaves etdx, the scroll bar, the
+// panels and the modal messages. Every figure comes from the core; nothing here computes one.
 (function () {
+    'use strict';
+
     const breite = 600;
     const hoehe = 400;
     const hoechsteposition = 600;
@@ -694,30 +694,40 @@
         },
     };
 
-    // The desktop's font comes with the page as a script (schrift.js, after this one), so that
-    // the style sheet stays small and nothing waits for the font but the first paint.
+    // The desktop's font comes in the page's script, ahead of this part, as WOFF2 data in
+    // base64 (a page opened as a file may not load a font file beside it).
     const schrift = new Promise((r) => {
-        window.ableitungschrift = (base64) => {
+        try {
+            const base64 = window.ableitungschrift;
             delete window.ableitungschrift;
-            try {
+            let daten;
+            if (typeof Uint8Array.fromBase64 === 'function') {
+                daten = Uint8Array.fromBase64(base64);
+            } else {
                 const zeichen = atob(base64);
-                const daten = new Uint8Array(zeichen.length);
+                daten = new Uint8Array(zeichen.length);
                 for (let i = 0; i < zeichen.length; ++i) {
                     daten[i] = zeichen.charCodeAt(i);
                 }
-                const gesicht = new FontFace('Ableitung Sans', daten.buffer);
-                document.fonts.add(gesicht);
-                gesicht.load().then(r, r);
-            } catch (e) {
-                r(); // without it the page draws with the nearest face
             }
-        };
+            const gesicht = new FontFace('Ableitung Sans', daten.buffer);
+            document.fonts.add(gesicht);
+            gesicht.load().then(r, r);
+        } catch (e) {
+            r(); // without it the page draws with the nearest face
+        }
     });
+    // The core runs ahead of this part in the same script and is compiled as it runs. Its Module
+    // object is completed here (the core asks for text widths only during a pass), and taken at
+    // once when it is running already.
     const kerngeladen = new Promise((r) => {
-        window.Module = {
-            textbreite,
-            onRuntimeInitialized: () => r(window.Module),
-        };
+        const modul = window.Module || (window.Module = {});
+        modul.textbreite = textbreite;
+        if (modul.calledRun) {
+            r(modul);
+        } else {
+            modul.onRuntimeInitialized = () => r(modul);
+        }
     });
 
     Promise.all([kerngeladen, schrift]).then(([modul]) => {
