@@ -9,6 +9,7 @@
     const hoehe = 400;
     const hoechsteposition = 600;
     const zeilenoben = 10; // the font's ascent: the baseline lies this far below a label's cell top
+    const zeilenhoehe = 13; // a label's cells are this high, as the core lays them out
 
     const hilfetext = [
         "Das Programm ist fast selbsterklärend.",
@@ -257,15 +258,42 @@
 
     // ---- Paint pass ----
 
+    // A label's letters, black on nothing, with room around them for the edges of the glyphs.
+    // Lettered once on a small canvas of its own and copied from there in later passes: the
+    // same labels come in nearly every pass, and copying takes the browser a small part of the
+    // time lettering takes. The copy lands on the canvas as the lettering itself would.
+    const zellen = new Map();
+    const zellenrand = 4;
+
+    function zellenbild(text) {
+        let zelle = zellen.get(text);
+        if (zelle === undefined) {
+            if (zellen.size >= 16) {
+                zellen.clear();
+            }
+            zelle = document.createElement('canvas');
+            zelle.width = textbreite(text) + 2 * zellenrand;
+            zelle.height = zeilenhoehe + 2 * zellenrand;
+            const maler = zelle.getContext('2d');
+            maler.font = leinwand.font;
+            maler.textBaseline = leinwand.textBaseline;
+            maler.fillStyle = '#000';
+            maler.fillText(text, zellenrand, zellenrand + zeilenoben);
+            zellen.set(text, zelle);
+        }
+        return zelle;
+    }
+
     function bildzeigen() {
         if (!bild || bild.data.buffer !== kern.HEAPU8.buffer) {
             bild = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, kern._ab_bild(), breite * hoehe * 4), breite, hoehe);
         }
         leinwand.putImageData(bild, 0, 0);
-        leinwand.fillStyle = '#000';
         const anzahl = kern._ab_beschriftungen();
         for (let i = 0; i < anzahl; ++i) {
-            leinwand.fillText(ausgabe(2 + i), kern._ab_beschriftungx(i), kern._ab_beschriftungy(i) + zeilenoben);
+            const x = kern._ab_beschriftungx(i) - zellenrand;
+            const y = kern._ab_beschriftungy(i) - zellenrand;
+            leinwand.drawImage(zellenbild(ausgabe(2 + i)), x, y);
         }
     }
 
@@ -694,22 +722,11 @@
         },
     };
 
-    // The desktop's font comes in the page's script, ahead of this part, as WOFF2 data in
-    // base64 (a page opened as a file may not load a font file beside it).
+    // The desktop's font comes in the page's script, ahead of this part, as WOFF2 data.
     const schrift = new Promise((r) => {
         try {
-            const base64 = window.ableitungschrift;
+            const daten = window.ableitungschrift;
             delete window.ableitungschrift;
-            let daten;
-            if (typeof Uint8Array.fromBase64 === 'function') {
-                daten = Uint8Array.fromBase64(base64);
-            } else {
-                const zeichen = atob(base64);
-                daten = new Uint8Array(zeichen.length);
-                for (let i = 0; i < zeichen.length; ++i) {
-                    daten[i] = zeichen.charCodeAt(i);
-                }
-            }
             const gesicht = new FontFace('Ableitung Sans', daten.buffer);
             document.fonts.add(gesicht);
             gesicht.load().then(r, r);
