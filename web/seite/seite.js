@@ -261,7 +261,8 @@
     // A label's letters, black on nothing, with room around them for the edges of the glyphs.
     // Lettered once on a small canvas of its own and copied from there in later passes: the
     // same labels come in nearly every pass, and copying takes the browser a small part of the
-    // time lettering takes. The copy lands on the canvas as the lettering itself would.
+    // time lettering takes. The copy lands on the canvas as the lettering itself would, but for
+    // a level of rounding at a few edge pixels of the glyphs.
     const zellen = new Map();
     const zellenrand = 4;
 
