@@ -112,7 +112,7 @@ std::optional<erweitert> schnellezeile(double v, int m, double scale)
         negativ = pabgezogennegativ;
     }
     if (betrag == 0) {
-        return aus(0); // an exact zero difference is +0
+        return gleitkomma::detail::null(false); // an exact zero difference is +0
     }
     // Rounded to 64 significant bits, then to a whole number, ties to even.
     const u128 d = gerundet(betrag, 64);
@@ -123,14 +123,10 @@ std::optional<erweitert> schnellezeile(double v, int m, double scale)
         ++ganz;
     }
     if (ganz == 0) {
-        erweitert null = aus(0);
-        null.backend().sign() = negativ;
-        return null;
+        return gleitkomma::detail::null(negativ);
     }
     // |m - v * scale| < 2^31 + 2^64 * 2^q <= 2^31 + 2^63: the whole number fits 64 bits.
-    const auto zahl = static_cast<std::uint64_t>(ganz);
-    const int fuehrend = std::countl_zero(zahl);
-    return gleitkomma::detail::zusammensetzen(negativ, zahl << fuehrend, 63 - fuehrend);
+    return gleitkomma::detail::ganzzahl(negativ, static_cast<std::uint64_t>(ganz));
 }
 #endif
 

@@ -42,6 +42,22 @@ inline erweitert zusammensetzen(bool negativ, std::uint64_t m, int exponent)
 
 inline bool endlichnichtnull(const erweitert& wert) { return endlichnichtnull(wert.backend()); }
 
+// A zero of the given sign.
+inline erweitert null(bool negativ)
+{
+    erweitert wert;
+    wert.backend().sign() = negativ;
+    return wert;
+}
+
+// The whole number sign * betrag, betrag > 0, exactly: built from its bits, not through the
+// library's general integers.
+inline erweitert ganzzahl(bool negativ, std::uint64_t betrag)
+{
+    const int fuehrend = std::countl_zero(betrag);
+    return zusammensetzen(negativ, betrag << fuehrend, 63 - fuehrend);
+}
+
 // The bits of a double and back (std::bit_cast is missing from some standard libraries in use).
 inline std::uint64_t bitsvon(double wert)
 {
@@ -58,7 +74,7 @@ inline double ausbits(std::uint64_t bits)
 
 } // namespace detail
 
-// A whole number, exactly. (The library's own conversion goes through its general integers.)
+// A whole number, exactly.
 inline erweitert aus(int wert)
 {
     if (wert == 0) {
@@ -69,8 +85,7 @@ inline erweitert aus(int wert)
     const std::uint64_t betrag =
         negativ ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(wert))
                 : static_cast<std::uint64_t>(wert);
-    const int fuehrend = std::countl_zero(betrag);
-    return detail::zusammensetzen(negativ, betrag << fuehrend, 63 - fuehrend);
+    return detail::ganzzahl(negativ, betrag);
 }
 
 // A double, exactly. (The library's own conversion takes the value apart in 31-bit pieces.)
@@ -88,9 +103,7 @@ inline erweitert aus(double wert)
     }
     if (feld == 0) {
         if (bruch == 0) {
-            erweitert null;
-            null.backend().sign() = negativ;
-            return null;
+            return detail::null(negativ);
         }
         // A denormal double: bruch * 2^-1074, normal in the extended format.
         const int fuehrend = std::countl_zero(bruch);
@@ -220,13 +233,7 @@ inline erweitert runden(const erweitert& wert)
             ++q;
         }
     }
-    if (q == 0) {
-        erweitert null;
-        null.backend().sign() = negativ;
-        return null;
-    }
-    const int fuehrend = std::countl_zero(q);
-    return detail::zusammensetzen(negativ, q << fuehrend, 63 - fuehrend);
+    return q == 0 ? detail::null(negativ) : detail::ganzzahl(negativ, q);
 }
 
 } // namespace gleitkomma
