@@ -1,9 +1,11 @@
 #include "main/Ufunkt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,71 +16,83 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "main/texte.h"
+#include <utility>
+
 #include "plattform/handler.h"
 #include "plattform/meldungen.h"
 #include "plattform/qttext.h"
 #include "plattform/qtzeichenflaeche.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
-#include "plattform/steuerelemente.h"
 #include "plattform/tastatur.h"
 #include "plattform/zeichenfeld.h"
-#include "plot/zeichenpass.h"
-#include "tables/tabellenbefehl.h"
-#include "zahlen/ganzzahltext.h"
 
 Tffunkt* ffunkt = nullptr;
 
+using modell::Element;
+using modell::Wirkungsart;
 using plattform::abgesichert;
 using plattform::qtext;
 using plattform::u16;
 
 namespace {
 
-// The window as the table command sees it.
-class Fensterumgebung : public tabellen::Befehlsumgebung {
+// The window as the model reads it, at the moment it asks.
+class Qtzustand final : public modell::Fensterzustand {
 public:
-    explicit Fensterumgebung(Tffunkt& fenster) : f_(fenster) {}
+    explicit Qtzustand(const Tffunkt& fenster) : f_(fenster) {}
 
-    std::u16string schrittweitetext() override { return std::u16string(u16(f_.efdx->text())); }
-    int funktionsart() override { return f_.rgfunktauswahl->itemIndex(); }
-    std::u16string koeffiziententext(tabellen::Koeffizient k) override
+    std::u16string text(Element e) const override
     {
-        return std::u16string(u16(feld(k)->text()));
+        QWidget* w = f_.steuerelement(e);
+        if (auto* feld = qobject_cast<QLineEdit*>(w)) {
+            return std::u16string(u16(feld->text()));
+        }
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            return std::u16string(u16(memo->toPlainText()));
+        }
+        return {};
     }
-    void setzekoeffiziententext(tabellen::Koeffizient k, std::u16string_view text) override
+    bool sichtbar(Element e) const override
     {
-        feld(k)->setText(qtext(text));
+        const QWidget* w = f_.steuerelement(e);
+        return w && w->isVisible();
     }
-    void meldung(std::u16string_view text) override { plattform::informationsmeldung(qtext(text)); }
-    void zeichenfeldsichtbar(bool sichtbar) override { f_.pbzfeld->setVisible(sichtbar); }
-    char16_t dezimaltrenner() override { return plattform::dezimaltrenner(); }
+    bool aktiv(Element e) const override
+    {
+        const QWidget* w = f_.steuerelement(e);
+        return w && w->isEnabled();
+    }
+    Element fokus() const override { return f_.element(QApplication::focusWidget()); }
+    int funktionsart() const override { return f_.rgfunktauswahl->itemIndex(); }
+    bool angekreuzt() const override { return f_.cbabl->isChecked(); }
+    int position() const override { return f_.sbpos->value(); }
+    char16_t dezimaltrenner() const override { return plattform::dezimaltrenner(); }
 
 private:
-    QLineEdit* feld(tabellen::Koeffizient k) const
-    {
-        switch (k) {
-        case tabellen::Koeffizient::a:
-            return f_.eka;
-        case tabellen::Koeffizient::b:
-            return f_.ekb;
-        case tabellen::Koeffizient::c:
-            return f_.ekc;
-        case tabellen::Koeffizient::d:
-            return f_.ekd;
-        case tabellen::Koeffizient::e:
-            return f_.eke;
-        }
-        return f_.eka;
-    }
-
-    Tffunkt& f_;
+    const Tffunkt& f_;
 };
+
+Qt::FocusReason qtgrund(int grund)
+{
+    switch (static_cast<modell::Fokusgrund>(grund)) {
+    case modell::Fokusgrund::tab:
+        return Qt::TabFocusReason;
+    case modell::Fokusgrund::ruecktab:
+        return Qt::BacktabFocusReason;
+    case modell::Fokusgrund::maus:
+        return Qt::MouseFocusReason;
+    case modell::Fokusgrund::anderer:
+        break;
+    }
+    return Qt::OtherFocusReason;
+}
 
 } // namespace
 
-Tffunkt::Tffunkt(QWidget* eltern) : QMainWindow(eltern)
+Tffunkt::Tffunkt(QWidget* eltern)
+    : QMainWindow(eltern), zustand_(std::make_unique<Qtzustand>(*this)),
+      modell_(std::make_unique<modell::Fenstermodell>(std::u16string(u16(plattform::anwendungstitel()))))
 {
     ffunkt = this; // valid inside init and every handler
     steuerelementeanlegen();
@@ -93,10 +107,6 @@ Tffunkt::Tffunkt(QWidget* eltern) : QMainWindow(eltern)
         }
     }
     klient_->setMinimumSize(bereich.right() + 1, bereich.bottom() + 1);
-
-    if (QRadioButton* start = rgfunktauswahl->gewaehlterEintrag()) {
-        start->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 Tffunkt::~Tffunkt()
@@ -106,28 +116,86 @@ Tffunkt::~Tffunkt()
     }
 }
 
+QWidget* Tffunkt::steuerelement(Element e) const
+{
+    switch (e) {
+    case Element::rgfunktauswahl0:
+    case Element::rgfunktauswahl1:
+    case Element::rgfunktauswahl2:
+        return rgfunktauswahl->eintrag(static_cast<int>(e) - static_cast<int>(Element::rgfunktauswahl0));
+    case Element::eka:
+        return eka;
+    case Element::ekb:
+        return ekb;
+    case Element::ekc:
+        return ekc;
+    case Element::ekd:
+        return ekd;
+    case Element::eke:
+        return eke;
+    case Element::Labd:
+        return Labd;
+    case Element::Labe:
+        return Labe;
+    case Element::efdx:
+        return efdx;
+    case Element::etdx:
+        return etdx;
+    case Element::cbabl:
+        return cbabl;
+    case Element::sbpos:
+        return sbpos;
+    case Element::Button1:
+        return Button1;
+    case Element::bnfunkt:
+        return bnfunkt;
+    case Element::em:
+        return em;
+    case Element::pbzfeld:
+        return pbzfeld;
+    case Element::gbhilfe:
+        return gbhilfe;
+    case Element::bhilfeende:
+        return bhilfeende;
+    case Element::Memo1:
+        return Memo1;
+    case Element::gbinfo:
+        return gbinfo;
+    case Element::Memo3:
+        return Memo3;
+    case Element::Button5:
+        return Button5;
+    case Element::keines:
+    case Element::Anleitung1:
+    case Element::Info1:
+    case Element::anzahl:
+        break;
+    }
+    return nullptr;
+}
+
+Element Tffunkt::element(const QObject* objekt) const
+{
+    if (!objekt) {
+        return Element::keines;
+    }
+    for (int i = 1; i < static_cast<int>(Element::anzahl); ++i) {
+        const auto e = static_cast<Element>(i);
+        if (steuerelement(e) == objekt) {
+            return e;
+        }
+    }
+    return Element::keines;
+}
+
 void Tffunkt::ereignisseverbinden()
 {
     tastatur_ = new plattform::Tastatur(this);
-    tastatur_->setzestandardknopf(bnfunkt);
-    tastatur_->setzetabreihenfolge([this]() -> std::vector<QWidget*> {
-        return {rgfunktauswahl->gewaehlterEintrag(),
-                eka,
-                ekb,
-                ekc,
-                ekd,
-                eke,
-                etdx,
-                cbabl,
-                sbpos,
-                Button1,
-                bnfunkt,
-                bhilfeende,
-                Memo1,
-                Memo3,
-                Button5};
+    tastatur_->beitaste([this](QWidget* empfaenger, const QKeyEvent& t) { return taste(empfaenger, t); });
+    tastatur_->beiverlassen(etdx, [this](QWidget*, Qt::FocusReason grund) {
+        verlassensgrund_ = grund == Qt::MouseFocusReason ? modell::Fokusgrund::maus : modell::Fokusgrund::anderer;
+        tdxpruefen(etdx);
     });
-    tastatur_->beiverlassen(etdx, [this] { tdxpruefen(etdx); });
 
     rgfunktauswahl->beiklick([this] { plattform::ausfuehren([this] { koeffanpassen(rgfunktauswahl); }); });
     pbzfeld->beimalen([this] { fzeichnen(pbzfeld); });
@@ -140,18 +208,92 @@ void Tffunkt::ereignisseverbinden()
     connect(Button5, &QPushButton::clicked, this, abgesichert([this] { Infoweg(Button5); }));
 }
 
-void Tffunkt::koeffanpassen(QObject*)
+bool Tffunkt::taste(QWidget*, const QKeyEvent& t)
 {
-    const int art = rgfunktauswahl->itemIndex();
-    ekd->setVisible(art >= 1);
-    eke->setVisible(art >= 2);
-    Labd->setVisible(art >= 1);
-    Labe->setVisible(art >= 2);
+    const Qt::KeyboardModifiers mods = t.modifiers() & ~Qt::KeypadModifier;
+    const bool zusatz = (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool umschalt = (mods & Qt::ShiftModifier) != 0;
+    modell::Taste art = modell::Taste::andere;
+    if (t.key() == Qt::Key_Tab || t.key() == Qt::Key_Backtab) {
+        art = modell::Taste::tab;
+    } else if (t.key() == Qt::Key_Return || t.key() == Qt::Key_Enter) {
+        art = modell::Taste::enter;
+    } else {
+        return false;
+    }
+    // Qt reports Shift+Tab as Backtab, with or without Shift.
+    const modell::Tastenantwort antwort =
+        modell_->taste(*zustand_, art, umschalt || t.key() == Qt::Key_Backtab, zusatz);
+    anwenden(antwort.wirkungen);
+    return antwort.verbraucht;
 }
+
+void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
+{
+    for (std::size_t i = 0; i < wirkungen.size(); ++i) {
+        const modell::Wirkung& w = wirkungen[i];
+        QWidget* ziel = steuerelement(w.ziel);
+        switch (w.art) {
+        case Wirkungsart::fokus:
+            tastatur_->fokussetzen(ziel, qtgrund(w.zahl));
+            break;
+        case Wirkungsart::text:
+            if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
+                feld->setText(qtext(w.text));
+            } else if (auto* memo = qobject_cast<QPlainTextEdit*>(ziel)) {
+                memo->setPlainText(qtext(w.text));
+            }
+            break;
+        case Wirkungsart::zeigen:
+            ziel->show();
+            break;
+        case Wirkungsart::verbergen:
+            ziel->hide();
+            break;
+        case Wirkungsart::nachvorn:
+            ziel->raise();
+            break;
+        case Wirkungsart::druecken:
+            if (auto* knopf = qobject_cast<QPushButton*>(ziel)) {
+                knopf->click();
+            }
+            break;
+        case Wirkungsart::meldung:
+        case Wirkungsart::fehlerbox:
+            if (verzoegert) {
+                const modell::Wirkungen rest(wirkungen.begin() + static_cast<std::ptrdiff_t>(i), wirkungen.end());
+                QTimer::singleShot(0, this, [this, rest] { plattform::ausfuehren([&] { anwenden(rest); }); });
+                return;
+            }
+            plattform::melden(w.art == Wirkungsart::meldung ? plattform::Meldungsart::information
+                                                            : plattform::Meldungsart::fehler,
+                              qtext(w.titel), qtext(w.text));
+            break;
+        case Wirkungsart::tabellen:
+            modell_->tabellenuebernehmen();
+            break;
+        case Wirkungsart::zeichnen:
+            pbzfeld->update();
+            break;
+        case Wirkungsart::em:
+            em->setText(qtext(w.text));
+            em->move(w.zahl, em->y());
+            break;
+        case Wirkungsart::klickverwerfen:
+            tastatur_->klickverwerfen();
+            break;
+        case Wirkungsart::beenden:
+            close();
+            break;
+        }
+    }
+}
+
+void Tffunkt::koeffanpassen(QObject*) { anwenden(modell_->koeffanpassen(*zustand_)); }
 
 void Tffunkt::init(QObject*)
 {
-    koeffanpassen(this);
+    anwenden(modell_->start(*zustand_));
     pbzfeld->setGeometry(20, 20, 600, 400);
     sbpos->setGeometry(20, 500, 600, sbpos->height());
     gbm->setGeometry(20, 550, 600, gbm->height());
@@ -163,75 +305,38 @@ void Tffunkt::ende(QObject*) { close(); }
 
 void Tffunkt::fzeichnen(QObject*)
 {
-    const QString schrittweite = efdx->text();
-    const QString tschritt = etdx->text();
-    const plot::Passeingaben eingaben{fwerte,
-                                      ablwerte,
-                                      u16(schrittweite),
-                                      u16(tschritt),
-                                      cbabl->isChecked(),
-                                      sbpos->value(),
-                                      plattform::dezimaltrenner()};
-    const plot::Passergebnis ergebnis = plot::zeichenpass(pbzfeld->leinwand(), eingaben);
-
-    if (ergebnis.emtext) {
-        em->setText(qtext(*ergebnis.emtext));
-        em->move(ergebnis.emlinks, em->y());
+    const modell::Passantwort antwort = modell_->zeichnen(*zustand_, pbzfeld->leinwand());
+    if (!antwort.vollstaendig) {
+        pbzfeld->passverwerfen();
     }
-    if (!ergebnis.fehler) {
-        gemeldeterpassfehler_.reset();
-        return;
-    }
-    pbzfeld->passverwerfen();
-    const Passfehler fehler{qtext(*ergebnis.fehler), tschritt, schrittweite, sbpos->value(), tabellenstand_};
-    if (gemeldeterpassfehler_ == fehler) {
-        return; // already reported, and nothing that caused it has changed
-    }
-    gemeldeterpassfehler_ = fehler;
-    // No modal window inside a paint event: the box follows once the event has returned.
-    QTimer::singleShot(0, this, [meldung = fehler.meldung] { plattform::fehlerbox(meldung); });
+    anwenden(antwort.wirkungen, true);
 }
 
-void Tffunkt::neuewtabelle(QObject*)
-{
-    Fensterumgebung umgebung(*this);
-    // Even a failed command may have rewritten entries: a paint failure seen before is then
-    // a new one.
-    ++tabellenstand_;
-    tabellen::neuewtabelle(umgebung, fwerte, ablwerte);
-}
+void Tffunkt::neuewtabelle(QObject*) { anwenden(modell_->befehl(*zustand_, Element::bnfunkt)); }
 
 void Tffunkt::posanpassen(QObject*) { pbzfeld->repaint(); }
 
-void Tffunkt::anleitung(QObject*)
-{
-    gbhilfe->show();
-    gbhilfe->raise();
-}
+void Tffunkt::anleitung(QObject*) { anwenden(modell_->befehl(*zustand_, Element::Anleitung1)); }
 
-void Tffunkt::Info1Click(QObject*)
-{
-    gbinfo->show();
-    gbinfo->raise();
-}
+void Tffunkt::Info1Click(QObject*) { anwenden(modell_->befehl(*zustand_, Element::Info1)); }
 
-void Tffunkt::Infoweg(QObject*) { plattform::verbergen(gbinfo); }
+void Tffunkt::Infoweg(QObject*) { anwenden(modell_->befehl(*zustand_, Element::Button5)); }
 
-void Tffunkt::hilfeweg(QObject*) { plattform::verbergen(gbhilfe); }
+void Tffunkt::hilfeweg(QObject*) { anwenden(modell_->befehl(*zustand_, Element::bhilfeende)); }
 
 void Tffunkt::tdxpruefen(QObject*)
 {
-    if (!ganzzahltext::textzuganzzahl(u16(etdx->text()))) {
-        plattform::informationsmeldung(QStringLiteral("Angabe für Schrittweite muss ganzzahlig sein!"));
-        etdx->setText(QStringLiteral("1"));
-    }
+    anwenden(
+        modell_->fokusverlassen(*zustand_, Element::etdx, element(QApplication::focusWidget()), verlassensgrund_));
 }
 
 void Tffunkt::changeEvent(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::LocaleChange) {
         plattform::dezimaltrennerlesen();
-        efdx->setText(texte::schrittweite(plattform::dezimaltrenner()));
+        if (modell_) {
+            anwenden(modell_->trennergeaendert(*zustand_));
+        }
     }
     QMainWindow::changeEvent(ereignis);
 }

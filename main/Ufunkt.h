@@ -2,20 +2,22 @@
 // The main window of the program and its only window.
 //
 // How the pieces fit: `Tffunkt` owns every control and wires each event to one of its handlers.
-// The handlers are thin: the table command lives in tables/ (it sees the window through
-// `Fensterumgebung`), the paint pass in plot/ (it draws through plot::Zeichenflaeche and hands
-// back what the slope field shows), and the dialogs, keyboard rules and paint box in plattform/.
+// The handlers are thin: each asks the window model (modell/, no toolkit) what the event does
+// and applies the effects it gives back; the model reads the controls through the window's
+// `Fensterzustand`. The dialogs, the key and focus events and the paint box are in plattform/.
 // Controls are public so that tests drive the window by their names.
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
-#include <optional>
+
+#include "modell/fenstermodell.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -83,6 +85,11 @@ public:
     void hilfeweg(QObject* Sender);
     void tdxpruefen(QObject* Sender);
 
+    // The control that stands for an element of the model (null for the menu entries and
+    // Element::keines), and the element of a widget of the window (Element::keines if none).
+    QWidget* steuerelement(modell::Element e) const;
+    modell::Element element(const QObject* objekt) const;
+
     // The client area, which scrolls when it is smaller than the controls need.
     QWidget* klientbereich() const { return klient_; }
     plattform::Tastatur* tastatur() const { return tastatur_; }
@@ -94,23 +101,19 @@ private:
     void steuerelementeanlegen();
     void zugaenglichkeitbenennen();
     void ereignisseverbinden();
+    // Applies the model's effects in order. Inside a paint event no modal window may open:
+    // with `verzoegert` the effects from the first message on follow once the event has
+    // returned.
+    void anwenden(const modell::Wirkungen& wirkungen, bool verzoegert = false);
+    bool taste(QWidget* empfaenger, const QKeyEvent& taste);
 
     QScrollArea* rollbereich_ = nullptr;
     QWidget* klient_ = nullptr;
     plattform::Tastatur* tastatur_ = nullptr;
-
-    // The last failure of a paint pass that was reported, with what caused it; the same
-    // failure is not reported again until a pass completes or its cause changes.
-    struct Passfehler {
-        QString meldung;
-        QString tschritt;
-        QString schrittweite;
-        int position;
-        unsigned long tabellenstand;
-        bool operator==(const Passfehler&) const = default;
-    };
-    std::optional<Passfehler> gemeldeterpassfehler_;
-    unsigned long tabellenstand_ = 0;
+    std::unique_ptr<modell::Fensterzustand> zustand_;
+    std::unique_ptr<modell::Fenstermodell> modell_;
+    // Why the focus left etdx, for its exit handler.
+    modell::Fokusgrund verlassensgrund_ = modell::Fokusgrund::anderer;
 };
 
 // The program's single reference to its main window, valid inside `init` and every handler.

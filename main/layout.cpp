@@ -15,10 +15,9 @@
 #include <utility>
 
 #include "main/Ufunkt.h"
-#include "main/texte.h"
+#include "modell/elemente.h"
 #include "plattform/fensterlage.h"
 #include "plattform/radiogruppe.h"
-#include "plattform/regionaleinstellungen.h"
 #include "plattform/rollleiste.h"
 #include "plattform/zeichenfeld.h"
 
@@ -40,6 +39,8 @@ QLineEdit* eingabefeld(const QString& text, QWidget* eltern, int links, int oben
     return feld;
 }
 
+QRect lage(const modell::Rechteck& r) { return QRect(r.x, r.y, r.breite, r.hoehe); }
+
 QPushButton* knopf(const QString& text, QWidget* eltern, int links, int oben, int breite)
 {
     auto* b = new QPushButton(text, eltern);
@@ -48,11 +49,11 @@ QPushButton* knopf(const QString& text, QWidget* eltern, int links, int oben, in
     return b;
 }
 
-QPlainTextEdit* memo(const QStringList& zeilen, QWidget* eltern, int links, int oben, int breite, int hoehe)
+// Its text comes when the window starts.
+QPlainTextEdit* memo(QWidget* eltern, int links, int oben, int breite, int hoehe)
 {
     auto* m = new QPlainTextEdit(eltern);
     m->setGeometry(links, oben, breite, hoehe);
-    m->setPlainText(zeilen.join(QLatin1Char('\n')));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,22 +100,19 @@ void Tffunkt::steuerelementeanlegen()
     eke = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 136, 49);
 
     pbzfeld = new plattform::Zeichenfeld(klient_);
-    pbzfeld->setGeometry(20, 20, 600, 400);
+    pbzfeld->setGeometry(lage(modell::zeichenfeldlage));
 
     gbparam = new QGroupBox(QStringLiteral("Parameter"), klient_);
     gbparam->setGeometry(728, 328, 185, 193);
     Label4 = beschriftung(QStringLiteral("Schrittweite für f"), gbparam, 32, 24);
-    efdx = eingabefeld(texte::schrittweite(plattform::dezimaltrenner()), gbparam, 32, 48, 121);
+    efdx = eingabefeld(QString(), gbparam, 32, 48, 121); // its text comes when the window starts
     efdx->setEnabled(false);
     Label5 = beschriftung(QStringLiteral("Schrittweite für t"), gbparam, 32, 88);
     etdx = eingabefeld(QStringLiteral("1"), gbparam, 32, 112, 121);
 
     sbpos = new plattform::Rollleiste(klient_);
     sbpos->setGeometry(24, 568, 657, 16);
-    sbpos->setRange(0, 600);
     sbpos->setValue(0);
-    sbpos->setSingleStep(1);
-    sbpos->setPageStep(1);
 
     Button1 = knopf(QStringLiteral("Ende"), klient_, 728, 568, 185);
     bnfunkt = knopf(QStringLiteral("neue Wertetabelle"), klient_, 728, 536, 185);
@@ -134,17 +132,17 @@ void Tffunkt::steuerelementeanlegen()
     Info1 = MainMenu1->addAction(QStringLiteral("Info"));
 
     gbhilfe = new QGroupBox(QStringLiteral("Anleitung"), klient_);
-    gbhilfe->setGeometry(72, 16, 521, 361);
+    gbhilfe->setGeometry(lage(modell::hilfelage));
     gbhilfe->setVisible(false);
     gbhilfe->setAutoFillBackground(true); // the panel covers the plot beneath it
     bhilfeende = knopf(QStringLiteral("zurück"), gbhilfe, 32, 320, 457);
-    Memo1 = memo(texte::hilfetext(), gbhilfe, 32, 24, 457, 281);
+    Memo1 = memo(gbhilfe, 32, 24, 457, 281);
 
     gbinfo = new QGroupBox(QStringLiteral("Info"), klient_);
-    gbinfo->setGeometry(96, 32, 441, 345);
+    gbinfo->setGeometry(lage(modell::infolage));
     gbinfo->setVisible(false);
     gbinfo->setAutoFillBackground(true);
-    Memo3 = memo(texte::infotext(), gbinfo, 32, 24, 385, 273);
+    Memo3 = memo(gbinfo, 32, 24, 385, 273);
     Button5 = knopf(QStringLiteral("zurück"), gbinfo, 32, 304, 385);
     Button5->setDefault(true);
 

@@ -1,14 +1,16 @@
 #include "plattform/meldungen.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
 #include <utility>
 
+#include "modell/elemente.h"
+#include "modell/meldungstexte.h"
 #include "plattform/fensterlage.h"
+#include "plattform/qttext.h"
 
 namespace plattform {
 
@@ -19,8 +21,6 @@ Meldungsempfaenger& empfaenger()
     static Meldungsempfaenger e;
     return e;
 }
-
-long zaehler = 0;
 
 void zeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text)
 {
@@ -34,9 +34,16 @@ void zeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text)
     box.exec();
 }
 
+} // namespace
+
 void melden(Meldungsart art, const QString& titel, const QString& text)
 {
-    ++zaehler;
+    if (art == Meldungsart::fehler) {
+        // A drag in progress must not go on behind the box.
+        if (QWidget* greifer = QWidget::mouseGrabber()) {
+            greifer->releaseMouse();
+        }
+    }
     if (empfaenger()) {
         empfaenger()(Meldung{art, titel, text});
         return;
@@ -44,45 +51,18 @@ void melden(Meldungsart art, const QString& titel, const QString& text)
     zeigen(art == Meldungsart::information ? QMessageBox::Information : QMessageBox::Critical, titel, text);
 }
 
-} // namespace
-
 void setzemeldungsempfaenger(Meldungsempfaenger e) { empfaenger() = std::move(e); }
-
-long modalzaehler() { return zaehler; }
 
 void informationsmeldung(const QString& text)
 {
-    melden(Meldungsart::information, QStringLiteral("Information"), text);
+    melden(Meldungsart::information, qtext(modell::informationstitel), text);
 }
 
-QString mitschlusspunkt(const QString& meldung)
-{
-    if (!meldung.isEmpty() && meldung.back() > QLatin1Char('.')) {
-        return meldung + QLatin1Char('.');
-    }
-    return meldung;
-}
-
-QString anwendungstitel(const QString& programmdatei)
-{
-    QString name = QFileInfo(programmdatei).fileName();
-    if (const qsizetype punkt = name.indexOf(QLatin1Char('.')); punkt >= 0) {
-        name.truncate(punkt);
-    }
-    if (name.size() > 1) {
-        name = name.left(1) + name.mid(1).toLower();
-    }
-    return name;
-}
+QString anwendungstitel() { return qtext(modell::anwendungstitel(u16(QCoreApplication::applicationFilePath()))); }
 
 void fehlerbox(const QString& meldung)
 {
-    // A drag in progress must not go on behind the box.
-    if (QWidget* greifer = QWidget::mouseGrabber()) {
-        greifer->releaseMouse();
-    }
-    melden(Meldungsart::fehler, anwendungstitel(QCoreApplication::applicationFilePath()),
-           mitschlusspunkt(meldung));
+    melden(Meldungsart::fehler, anwendungstitel(), qtext(modell::mitschlusspunkt(u16(meldung))));
 }
 
 } // namespace plattform

@@ -1,6 +1,5 @@
 #pragma once
-// A horizontal scroll bar whose keys move it as a desktop user expects: Right, Down and
-// Page Down step towards the end, Left, Up and Page Up towards the start, Home and End jump.
+// The horizontal scroll bar sbpos: its range, steps and keys as the window model gives them.
 // (Qt's QScrollBar inverts its key controls, which turns Right into a step to the left.)
 
 #include <QScrollBar>

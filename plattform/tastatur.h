@@ -1,21 +1,22 @@
 #pragma once
-// Keyboard and focus services of the main window:
-// - Tab and Shift+Tab walk a tab order across parents that the window supplies;
-// - Enter presses the default button without moving the focus, from every control that does
-//   not use Enter itself; a focused push button presses itself; memos keep Enter for new lines;
-// - the exit notice of a control is sent when the focus moves from it to another control of
-//   the same window, never on switching windows. If the notice opens a modal message, the rest
-//   of the focus move is dropped: the focus stays in the control, and the click that tried to
-//   move it has no effect.
+// The window's keyboard, focus and click events, forwarded: the rules that decide what they
+// do live in the window model; this filter only hands them on and carries out what Qt cannot
+// be told otherwise.
+// - Every key press in the window goes to the key handler first; what it takes, the control
+//   never sees.
+// - The exit notice of a control comes when the focus has moved from it to another widget of
+//   the same window; switching windows or opening a menu is no such move.
+// - `klickverwerfen` drops the mouse click that is under way.
+// - A focus move the window makes itself through `fokussetzen` sends no exit notice: the
+//   rules have already decided on it.
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 #include <map>
-#include <vector>
 
-class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace plattform {
@@ -25,30 +26,29 @@ public:
     explicit Tastatur(QWidget* fenster);
     ~Tastatur() override;
 
-    void setzestandardknopf(QAbstractButton* knopf) { standardknopf_ = knopf; }
-    // The controls in tab order as they stand now; hidden and disabled ones are skipped.
-    void setzetabreihenfolge(std::function<std::vector<QWidget*>()> reihenfolge)
+    // Returns true when the key was taken.
+    void beitaste(std::function<bool(QWidget* empfaenger, const QKeyEvent& taste)> handler)
     {
-        reihenfolge_ = std::move(reihenfolge);
+        taste_ = std::move(handler);
     }
-    void beiverlassen(QWidget* steuerelement, std::function<void()> handler);
+    // The exit notice of `steuerelement`: the widget that now has the focus, and why.
+    void beiverlassen(QWidget* steuerelement, std::function<void(QWidget* neu, Qt::FocusReason grund)> handler);
 
-    // Moves the focus one step along the tab order, as Tab (vorwaerts) or Shift+Tab do.
-    void fokusweiter(bool vorwaerts);
+    void klickverwerfen();
+    void fokussetzen(QWidget* ziel, Qt::FocusReason grund);
 
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
     bool gehoertzumfenster(QObject* objekt) const;
-    bool tasteneingabe(QWidget* empfaenger, QEvent* ereignis);
     void fokusverlust(QWidget* verlierer, QEvent* ereignis);
 
     QPointer<QWidget> fenster_;
-    QPointer<QAbstractButton> standardknopf_;
-    std::function<std::vector<QWidget*>()> reihenfolge_;
-    std::map<QWidget*, std::function<void()>> verlassen_;
+    std::function<bool(QWidget*, const QKeyEvent&)> taste_;
+    std::map<QWidget*, std::function<void(QWidget*, Qt::FocusReason)>> verlassen_;
     bool klickverwerfen_ = false;
+    bool selbstbewegt_ = false;
 };
 
 } // namespace plattform

@@ -14,7 +14,8 @@
 #include <QTest>
 
 #include "gemeinsam/fenstertest.h"
-#include "main/texte.h"
+#include "modell/elemente.h"
+#include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/zeichenfeld.h"
 #include "tables/wertetabellen.h"
@@ -144,7 +145,7 @@ TEST_F(FensterStart, HilfetextZeileFuerZeile)
 {
     const QStringList zeilen = fenster->Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(zeilen.size(), 20);
-    EXPECT_EQ(zeilen, texte::hilfetext());
+    EXPECT_EQ(zeilen, plattform::qtext(modell::hilfetext()).split(QLatin1Char('\n')));
     EXPECT_EQ(zeilen[0], "Das Programm ist fast selbsterklärend.");
     EXPECT_EQ(zeilen[5], "      - 3 < x < 3 und -2 < y < 2 zeigt !");
     EXPECT_EQ(zeilen[7], "2.   Die Schrittweite, die der Erstellung der Wertetabelle der Funktion selbst ");

@@ -53,7 +53,7 @@ TEST_F(Befehl, UeberlaufZeigtDieFehlerboxUndLaesstDasFeldVerborgen)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].art, Meldungsart::fehler);
     EXPECT_EQ(meldungen[0].text, "Gleitkommaüberlauf.");
-    EXPECT_EQ(meldungen[0].titel, plattform::anwendungstitel(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(meldungen[0].titel, plattform::anwendungstitel());
     EXPECT_FALSE(fenster->pbzfeld->isVisible());
     EXPECT_EQ(fwerte[0], 0.0);
 
@@ -128,37 +128,6 @@ TEST_F(Befehl, EchteMeldungWirdVomTestBeantwortet)
     EXPECT_TRUE(hatsymbol);
     EXPECT_EQ(fenster->eka->text(), "1");
     EXPECT_EQ(fwerte[0], 7.0);
-}
-
-TEST(Fehlerbox, SchlusspunktNachZeichenUeberDemPunkt)
-{
-    const std::pair<QString, QString> faelle[] = {
-        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-        {"Wert 7", "Wert 7."},
-        {"Achtung!", "Achtung!"},
-        {"Satz.", "Satz."},
-        {"Klammer)", "Klammer)"},
-        {"'0,01' ist kein gültiger Gleitkommawert", "'0,01' ist kein gültiger Gleitkommawert."},
-        {"mit Blank ", "mit Blank "},
-        {"", ""},
-    };
-    for (const auto& [ein, aus] : faelle) {
-        EXPECT_EQ(plattform::mitschlusspunkt(ein), aus) << ein.toStdString();
-    }
-}
-
-TEST(Fehlerbox, AnwendungstitelAusDemProgrammnamen)
-{
-    const std::pair<QString, QString> faelle[] = {
-        {"/usr/bin/Ableitung", "Ableitung"},
-        {"/opt/x/ABLEITUNG", "Ableitung"},
-        {"/tmp/fenster.tests.bin", "fenster"},
-        {"/tmp/mein.Programm", "mein"},
-        {"ableitung", "ableitung"},
-    };
-    for (const auto& [datei, titel] : faelle) {
-        EXPECT_EQ(plattform::anwendungstitel(datei), titel) << datei.toStdString();
-    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "gemeinsam/fenstertest.h"
+#include "modell/meldungstexte.h"
 #include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
@@ -425,7 +426,7 @@ private:
             if (passfehler) {
                 const Ursache ursache{*passfehler, f_.etdx->text(), position, tabellenstand_};
                 if (!(gemeldet_ && *gemeldet_ == ursache)) {
-                    sollfehler.push_back(plattform::mitschlusspunkt(*passfehler));
+                    sollfehler.push_back(plattform::qtext(modell::mitschlusspunkt(plattform::u16(*passfehler))));
                 }
                 gemeldet_ = ursache;
             } else {

@@ -1,0 +1,357 @@
+#include "modell/fenstermodell.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "modell/meldungstexte.h"
+#include "plot/zeichenpass.h"
+#include "tables/tabellenbefehl.h"
+#include "tables/wertetabellen.h"
+#include "zahlen/ganzzahltext.h"
+
+namespace modell {
+
+namespace {
+
+Wirkung wirkung(Wirkungsart art, Element ziel = Element::keines, int zahl = 0)
+{
+    return Wirkung{art, ziel, zahl, {}, {}};
+}
+
+Wirkung textwirkung(Element ziel, std::u16string text)
+{
+    Wirkung w = wirkung(Wirkungsart::text, ziel);
+    w.text = std::move(text);
+    return w;
+}
+
+void anhaengen(Wirkungen& ziel, Wirkungen quelle)
+{
+    ziel.insert(ziel.end(), std::make_move_iterator(quelle.begin()), std::make_move_iterator(quelle.end()));
+}
+
+bool istknopf(Element e)
+{
+    return e == Element::Button1 || e == Element::bnfunkt || e == Element::bhilfeende || e == Element::Button5;
+}
+
+// The panel that holds a control, or the control itself.
+bool liegtin(Element e, Element behaelter)
+{
+    if (e == behaelter) {
+        return true;
+    }
+    if (behaelter == Element::gbhilfe) {
+        return e == Element::bhilfeende || e == Element::Memo1;
+    }
+    if (behaelter == Element::gbinfo) {
+        return e == Element::Memo3 || e == Element::Button5;
+    }
+    return false;
+}
+
+// The window as the table command sees it: texts read from the window as the command asks
+// for them, and every step it takes recorded in order. A field the command has set reads as
+// set.
+class Befehlsaufzeichnung final : public tabellen::Befehlsumgebung {
+public:
+    explicit Befehlsaufzeichnung(const Fensterzustand& z) : z_(z) {}
+
+    std::u16string schrittweitetext() override { return z_.text(Element::efdx); }
+    int funktionsart() override { return z_.funktionsart(); }
+    std::u16string koeffiziententext(tabellen::Koeffizient k) override
+    {
+        const Element feld = koeffizientenfeld(static_cast<int>(k));
+        if (const auto gesetzt = gesetzt_.find(feld); gesetzt != gesetzt_.end()) {
+            return gesetzt->second;
+        }
+        return z_.text(feld);
+    }
+    void setzekoeffiziententext(tabellen::Koeffizient k, std::u16string_view text) override
+    {
+        const Element feld = koeffizientenfeld(static_cast<int>(k));
+        gesetzt_[feld] = std::u16string(text);
+        wirkungen.push_back(textwirkung(feld, std::u16string(text)));
+    }
+    void meldung(std::u16string_view text) override
+    {
+        Wirkung w = wirkung(Wirkungsart::meldung);
+        w.text = std::u16string(text);
+        w.titel = std::u16string(informationstitel);
+        wirkungen.push_back(std::move(w));
+    }
+    void zeichenfeldsichtbar(bool sichtbar) override
+    {
+        if (sichtbar) {
+            // The command has filled the tables and shows the plot field again.
+            tabellenuebernommen = true;
+            wirkungen.push_back(wirkung(Wirkungsart::tabellen));
+        }
+        wirkungen.push_back(wirkung(sichtbar ? Wirkungsart::zeigen : Wirkungsart::verbergen, Element::pbzfeld));
+    }
+    char16_t dezimaltrenner() override { return z_.dezimaltrenner(); }
+
+    Wirkungen wirkungen;
+    bool tabellenuebernommen = false;
+
+private:
+    const Fensterzustand& z_;
+    std::map<Element, std::u16string> gesetzt_;
+};
+
+} // namespace
+
+Fenstermodell::Fenstermodell(std::u16string titel) : titel_(std::move(titel)) {}
+
+std::vector<Element> Fenstermodell::tabreihenfolge(const Fensterzustand& z) const
+{
+    const std::array<Element, 15> reihe = {auswahleintrag(z.funktionsart()),
+                                           Element::eka,
+                                           Element::ekb,
+                                           Element::ekc,
+                                           Element::ekd,
+                                           Element::eke,
+                                           Element::etdx,
+                                           Element::cbabl,
+                                           Element::sbpos,
+                                           Element::Button1,
+                                           Element::bnfunkt,
+                                           Element::bhilfeende,
+                                           Element::Memo1,
+                                           Element::Memo3,
+                                           Element::Button5};
+    std::vector<Element> kette;
+    for (Element e : reihe) {
+        if (z.sichtbar(e) && z.aktiv(e)) {
+            kette.push_back(e);
+        }
+    }
+    return kette;
+}
+
+Wirkungen Fenstermodell::start(const Fensterzustand& z) const
+{
+    Wirkungen w = {textwirkung(Element::Memo1, hilfetext()), textwirkung(Element::Memo3, infotext()),
+                   textwirkung(Element::efdx, schrittweite(z.dezimaltrenner()))};
+    anhaengen(w, koeffanpassen(z));
+    w.push_back(wirkung(Wirkungsart::fokus, auswahleintrag(z.funktionsart()), static_cast<int>(Fokusgrund::anderer)));
+    return w;
+}
+
+Wirkungen Fenstermodell::verbergen(const Fensterzustand& z, Element e) const
+{
+    Wirkungen w;
+    if (z.fokus() != Element::keines && liegtin(z.fokus(), e)) {
+        w.push_back(wirkung(Wirkungsart::fokus, Element::keines));
+    }
+    w.push_back(wirkung(Wirkungsart::verbergen, e));
+    return w;
+}
+
+Wirkungen Fenstermodell::koeffanpassen(const Fensterzustand& z) const
+{
+    const int art = z.funktionsart();
+    const std::pair<Element, bool> felder[] = {
+        {Element::ekd, art >= 1}, {Element::eke, art >= 2}, {Element::Labd, art >= 1}, {Element::Labe, art >= 2}};
+    Wirkungen w;
+    for (const auto& [feld, zeigen] : felder) {
+        if (zeigen) {
+            w.push_back(wirkung(Wirkungsart::zeigen, feld));
+        } else {
+            anhaengen(w, verbergen(z, feld));
+        }
+    }
+    return w;
+}
+
+Wirkungen Fenstermodell::pruefen(const Fensterzustand& z, Element von, Element nach) const
+{
+    if (von != Element::etdx || nach == Element::etdx || nach == Element::keines) {
+        return {};
+    }
+    if (ganzzahltext::textzuganzzahl(z.text(Element::etdx))) {
+        return {};
+    }
+    Wirkung meldung = wirkung(Wirkungsart::meldung);
+    meldung.text = std::u16string(tschrittmeldung);
+    meldung.titel = std::u16string(informationstitel);
+    return {std::move(meldung), textwirkung(Element::etdx, u"1")};
+}
+
+Tastenantwort Fenstermodell::taste(const Fensterzustand& z, Taste t, bool umschalt, bool zusatz) const
+{
+    if (t == Taste::tab && !zusatz) {
+        const std::vector<Element> kette = tabreihenfolge(z);
+        if (kette.empty()) {
+            return {true, {}};
+        }
+        const auto jetzt = std::find(kette.begin(), kette.end(), z.fokus());
+        std::size_t ziel = 0;
+        if (jetzt == kette.end()) {
+            ziel = umschalt ? kette.size() - 1 : 0; // no control has the focus: start again
+        } else {
+            const auto stelle = static_cast<std::size_t>(jetzt - kette.begin());
+            ziel = umschalt ? (stelle + kette.size() - 1) % kette.size() : (stelle + 1) % kette.size();
+        }
+        if (Wirkungen pruefung = pruefen(z, z.fokus(), kette[ziel]); !pruefung.empty()) {
+            return {true, std::move(pruefung)};
+        }
+        const Fokusgrund grund = umschalt ? Fokusgrund::ruecktab : Fokusgrund::tab;
+        return {true, {wirkung(Wirkungsart::fokus, kette[ziel], static_cast<int>(grund))}};
+    }
+    if (t == Taste::enter && !umschalt && !zusatz) {
+        const Element fokus = z.fokus();
+        if (fokus == Element::Memo1 || fokus == Element::Memo3) {
+            return {false, {}}; // a new line
+        }
+        if (istknopf(fokus)) {
+            return {true, {wirkung(Wirkungsart::druecken, fokus)}};
+        }
+        if (z.sichtbar(Element::bnfunkt) && z.aktiv(Element::bnfunkt)) {
+            return {true, {wirkung(Wirkungsart::druecken, Element::bnfunkt)}};
+        }
+    }
+    return {false, {}};
+}
+
+Wirkungen Fenstermodell::klick(const Fensterzustand& z, Element ziel) const
+{
+    Wirkungen w = pruefen(z, z.fokus(), ziel);
+    if (!w.empty()) {
+        w.push_back(wirkung(Wirkungsart::klickverwerfen));
+        return w;
+    }
+    return {wirkung(Wirkungsart::fokus, ziel, static_cast<int>(Fokusgrund::maus))};
+}
+
+Wirkungen Fenstermodell::fokusverlassen(const Fensterzustand& z, Element von, Element nach, Fokusgrund grund) const
+{
+    Wirkungen w = pruefen(z, von, nach);
+    if (w.empty()) {
+        return w;
+    }
+    // The move is dropped: the focus goes back, so that the new control never hears of it.
+    w.push_back(wirkung(Wirkungsart::fokus, von, static_cast<int>(Fokusgrund::anderer)));
+    if (grund == Fokusgrund::maus) {
+        w.push_back(wirkung(Wirkungsart::klickverwerfen));
+    }
+    return w;
+}
+
+Wirkungen Fenstermodell::befehl(const Fensterzustand& z, Element element)
+{
+    switch (element) {
+    case Element::bnfunkt:
+        return neuewtabelle(z);
+    case Element::Button1:
+        return {wirkung(Wirkungsart::beenden)};
+    case Element::Anleitung1:
+        return {wirkung(Wirkungsart::zeigen, Element::gbhilfe), wirkung(Wirkungsart::nachvorn, Element::gbhilfe)};
+    case Element::Info1:
+        return {wirkung(Wirkungsart::zeigen, Element::gbinfo), wirkung(Wirkungsart::nachvorn, Element::gbinfo)};
+    case Element::bhilfeende:
+    case Element::Button5: {
+        const Element tafel = element == Element::bhilfeende ? Element::gbhilfe : Element::gbinfo;
+        const Element andere = element == Element::bhilfeende ? Element::gbinfo : Element::gbhilfe;
+        const Rechteck& lage = tafel == Element::gbhilfe ? hilfelage : infolage;
+        const Rechteck& anderelage = andere == Element::gbhilfe ? hilfelage : infolage;
+        Wirkungen w = verbergen(z, tafel);
+        // Hiding a panel uncovers the plot beneath it, unless the other panel, shown, covers
+        // all of what was uncovered.
+        if (!(z.sichtbar(andere) && anderelage.enthaelt(lage))) {
+            w.push_back(wirkung(Wirkungsart::zeichnen, Element::pbzfeld));
+        }
+        return w;
+    }
+    default:
+        return {};
+    }
+}
+
+Wirkungen Fenstermodell::neuewtabelle(const Fensterzustand& z)
+{
+    // Even a failed command may have rewritten entries: a paint failure seen before is then a
+    // new one.
+    ++tabellenstand_;
+    Befehlsaufzeichnung aufzeichnung(z);
+    // The command works on copies: entries it rewrote before a failure stay rewritten, the rest
+    // keep their values, as with the tables themselves.
+    neuef_ = fwerte;
+    neueabl_ = ablwerte;
+    std::optional<Wirkung> fehler;
+    try {
+        tabellen::neuewtabelle(aufzeichnung, neuef_, neueabl_);
+    } catch (...) {
+        fehler = fehlervon(std::current_exception());
+    }
+    Wirkungen w = std::move(aufzeichnung.wirkungen);
+    if (!aufzeichnung.tabellenuebernommen) {
+        w.push_back(wirkung(Wirkungsart::tabellen)); // what the failure left
+    }
+    if (fehler) {
+        w.push_back(std::move(*fehler));
+    } else {
+        // Showing the plot field paints it.
+        w.push_back(wirkung(Wirkungsart::zeichnen, Element::pbzfeld));
+    }
+    return w;
+}
+
+void Fenstermodell::tabellenuebernehmen() const
+{
+    fwerte = neuef_;
+    ablwerte = neueabl_;
+}
+
+Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaeche& flaeche)
+{
+    const std::u16string schrittweite = z.text(Element::efdx);
+    const std::u16string tschritt = z.text(Element::etdx);
+    const int position = z.position();
+    const plot::Passeingaben eingaben{fwerte,       ablwerte, schrittweite, tschritt, z.angekreuzt(),
+                                      position, z.dezimaltrenner()};
+    plot::Passergebnis ergebnis;
+    try {
+        ergebnis = plot::zeichenpass(flaeche, eingaben);
+    } catch (...) {
+        ergebnis.fehler = meldungvon(std::current_exception());
+    }
+
+    Passantwort antwort;
+    if (ergebnis.emtext) {
+        Wirkung w = wirkung(Wirkungsart::em, Element::em, ergebnis.emlinks);
+        w.text = std::move(*ergebnis.emtext);
+        antwort.wirkungen.push_back(std::move(w));
+    }
+    if (!ergebnis.fehler) {
+        gemeldet_.reset();
+        antwort.vollstaendig = true;
+        return antwort;
+    }
+    Passfehler fehler{*ergebnis.fehler, tschritt, schrittweite, position, tabellenstand_};
+    if (gemeldet_ == fehler) {
+        return antwort; // already reported, and nothing that caused it has changed
+    }
+    antwort.wirkungen.push_back(fehlerbox(fehler.meldung));
+    gemeldet_ = std::move(fehler);
+    return antwort;
+}
+
+Wirkungen Fenstermodell::trennergeaendert(const Fensterzustand& z) const
+{
+    return {textwirkung(Element::efdx, schrittweite(z.dezimaltrenner()))};
+}
+
+Wirkung Fenstermodell::fehlerbox(std::u16string_view meldung) const
+{
+    Wirkung w = wirkung(Wirkungsart::fehlerbox);
+    w.text = mitschlusspunkt(meldung);
+    w.titel = titel_;
+    return w;
+}
+
+Wirkung Fenstermodell::fehlervon(std::exception_ptr ausnahme) const { return fehlerbox(meldungvon(ausnahme)); }
+
+} // namespace modell

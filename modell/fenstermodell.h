@@ -1,0 +1,175 @@
+#pragma once
+// The window's rules, without any toolkit: every edition (the Qt window, the page, a native
+// window) forwards its events here and applies the effects that come back.
+//
+// How an edition uses it:
+// - It implements `Fensterzustand`, through which the rules read the controls' texts, check
+//   states, visibility, the focus and the scroll position at the moment they run; the model
+//   keeps no copy of them.
+// - It calls one operation per event (a key, a click, a command, a paint) and applies the
+//   returned `Wirkungen` in order. A `meldung` or `fehlerbox` is modal: the effects after it
+//   are applied only once the user has closed it.
+//
+// The rules:
+// - Tab order: the selected entry of the kind choice, eka, ekb, ekc, ekd, eke, etdx, cbabl,
+//   sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5; hidden and disabled controls
+//   are skipped. Tab moves forward, Shift+Tab back, both wrap around; with no control holding
+//   the focus, Tab starts at the first control and Shift+Tab at the last.
+// - Enter (without Shift, Ctrl, Alt) presses the focused push button, gives a memo its new line,
+//   and everywhere else presses "neue Wertetabelle" without moving the focus.
+// - When the focus is to leave etdx for another control of the window and its text is not a
+//   whole number: the message "Angabe für Schrittweite muss ganzzahlig sein!", then "1" in
+//   etdx; the focus stays in etdx and the click that tried to move it has no effect.
+// - The fields d and e (with their labels) show for the kinds that have them; a hidden control
+//   that holds the focus gives it up, and then no control has it.
+// - The panels open in front of what is shown; "zurück" hides its panel.
+// - The table command: see `befehl(Element::bnfunkt)`.
+// - A paint pass that fails is reported once, until it completes again or its cause changes.
+// - The error box shows the failure's message with a full stop when its last character sorts
+//   after ".".
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modell/elemente.h"
+#include "plot/zeichenflaeche.h"
+#include "tables/wertetabellen.h"
+
+namespace modell {
+
+// What the rules read from the window.
+class Fensterzustand {
+public:
+    virtual ~Fensterzustand() = default;
+
+    virtual std::u16string text(Element e) const = 0;
+    // Shown on screen (its parents too) and, for controls, enabled.
+    virtual bool sichtbar(Element e) const = 0;
+    virtual bool aktiv(Element e) const = 0;
+    virtual Element fokus() const = 0;  // Element::keines when no control has it
+    virtual int funktionsart() const = 0;  // ItemIndex of the kind choice, 0..2
+    virtual bool angekreuzt() const = 0;   // cbabl
+    virtual int position() const = 0;      // sbpos, 0..600
+    virtual char16_t dezimaltrenner() const = 0;
+};
+
+enum class Wirkungsart {
+    fokus,        // the focus to `ziel` (Element::keines: no control keeps it); `zahl` the Fokusgrund
+    text,         // `ziel` gets `text`
+    zeigen,       // `ziel` is shown
+    verbergen,    // `ziel` is hidden
+    nachvorn,     // the panel `ziel` comes in front of everything else
+    druecken,     // the push button `ziel` is pressed (its command then comes through `befehl`)
+    meldung,      // the modal information message: caption `titel`, `text`
+    fehlerbox,    // the modal error box: caption `titel`, `text` (full stop included)
+    tabellen,     // the tables of the command take effect (`tabellenuebernehmen`)
+    zeichnen,     // the plot field is painted anew
+    em,           // em shows `text` with its left edge at `zahl`
+    klickverwerfen, // the mouse click that is under way has no effect
+    beenden,      // the window closes and the program ends
+};
+
+enum class Fokusgrund { anderer = 0, tab = 1, ruecktab = 2, maus = 3 };
+
+struct Wirkung {
+    Wirkungsart art;
+    Element ziel = Element::keines;
+    int zahl = 0;
+    std::u16string text;
+    std::u16string titel;
+    bool operator==(const Wirkung&) const = default;
+};
+
+using Wirkungen = std::vector<Wirkung>;
+
+enum class Taste { tab, enter, andere };
+
+struct Tastenantwort {
+    bool verbraucht = false; // false: the control handles the key as it does by itself
+    Wirkungen wirkungen;
+};
+
+struct Passantwort {
+    bool vollstaendig = false; // false: the picture of the last complete pass stays
+    Wirkungen wirkungen;
+};
+
+class Fenstermodell {
+public:
+    // `titel`: the caption of the error box, the program's name (see `anwendungstitel`).
+    explicit Fenstermodell(std::u16string titel);
+
+    // When the window is created: the program's texts in the memos and efdx, the fields of
+    // the selected kind, the focus on the selected entry of the kind choice.
+    Wirkungen start(const Fensterzustand& z) const;
+
+    // The selection of the kind choice changed.
+    Wirkungen koeffanpassen(const Fensterzustand& z) const;
+
+    // A key pressed in the window (Tab, Shift+Tab as Tab with `umschalt`, Enter). `zusatz`:
+    // Ctrl, Alt or Meta held.
+    Tastenantwort taste(const Fensterzustand& z, Taste t, bool umschalt, bool zusatz) const;
+
+    // The user is about to put the focus into `ziel` by a click (editions that see the click
+    // before the focus moves): either the move with Fokus(ziel), or the check's effects.
+    Wirkungen klick(const Fensterzustand& z, Element ziel) const;
+
+    // The focus has already moved from `von` to `nach` (editions that hear of it afterwards):
+    // nothing, or the check's effects with the focus back in `von`.
+    Wirkungen fokusverlassen(const Fensterzustand& z, Element von, Element nach, Fokusgrund grund) const;
+
+    // A push button or menu entry was activated: bnfunkt, Button1, bhilfeende, Button5,
+    // Anleitung1, Info1.
+    //
+    // bnfunkt, the table command: the plot field is hidden; the sampling step and the
+    // coefficients are read; each coefficient that is not a number gives its message, and its
+    // field reads "1" once the message is closed; the new tables take effect (`tabellen`); then
+    // either the error box for a failure of the command (the plot field stays hidden) or the
+    // plot field shown again and painted.
+    Wirkungen befehl(const Fensterzustand& z, Element element);
+
+    // The table command alone (what `befehl(z, Element::bnfunkt)` does).
+    Wirkungen neuewtabelle(const Fensterzustand& z);
+
+    // For `Wirkungsart::tabellen`: the tables of the last command become the program's
+    // (`fwerte`, `ablwerte`).
+    void tabellenuebernehmen() const;
+
+    // The paint pass on `flaeche` (already prepared for a pass) with the program's tables.
+    Passantwort zeichnen(const Fensterzustand& z, plot::Zeichenflaeche& flaeche);
+
+    // The regional decimal symbol changed: efdx in the new notation.
+    Wirkungen trennergeaendert(const Fensterzustand& z) const;
+
+    // An error box for a failure that escaped an edition's own code (the current exception).
+    Wirkung fehlervon(std::exception_ptr ausnahme) const;
+
+    // The controls that take the focus, in tab order as they stand now.
+    std::vector<Element> tabreihenfolge(const Fensterzustand& z) const;
+
+private:
+    Wirkungen pruefen(const Fensterzustand& z, Element von, Element nach) const;
+    Wirkungen verbergen(const Fensterzustand& z, Element e) const;
+    Wirkung fehlerbox(std::u16string_view meldung) const;
+
+    std::u16string titel_;
+    // The tables of a command whose messages are still open.
+    tabellen::Tabelle neuef_{};
+    tabellen::Tabelle neueabl_{};
+    // Counts commands: a pass failure seen before is a new one after a command.
+    unsigned long tabellenstand_ = 0;
+    struct Passfehler {
+        std::u16string meldung;
+        std::u16string tschritt;
+        std::u16string schrittweite;
+        int position;
+        unsigned long tabellenstand;
+        bool operator==(const Passfehler&) const = default;
+    };
+    std::optional<Passfehler> gemeldet_;
+};
+
+} // namespace modell
