@@ -3,48 +3,66 @@
 #include <emscripten/emscripten.h>
 #include <wasm_simd128.h>
 
-#include <algorithm>
 #include <array>
-#include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
+#include "modell/elemente.h"
+#include "modell/fenstermodell.h"
+#include "modell/rollleiste.h"
 #include "plot/rasterflaeche.h"
-#include "plot/zeichenpass.h"
-#include "tables/tabellenbefehl.h"
 #include "tables/wertetabellen.h"
-#include "zahlen/ganzzahltext.h"
-#include "zahlen/programmfehler.h"
 
 // The width of a label in the page's own font, measured by the canvas.
 EM_JS(int, ab_textbreitemessen, (const char16_t* text, int laenge), {
     return Module.textbreite(String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + laenge)));
 });
 
+// The page's controls as the rules read them (see Module.abfrage in the page's script).
+EM_JS(int, ab_js_text, (int element), { return Module.abfrage.text(element); });
+EM_JS(int, ab_js_sichtbar, (int element), { return Module.abfrage.sichtbar(element) ? 1 : 0; });
+EM_JS(int, ab_js_aktiv, (int element), { return Module.abfrage.aktiv(element) ? 1 : 0; });
+EM_JS(int, ab_js_fokus, (), { return Module.abfrage.fokus(); });
+EM_JS(int, ab_js_art, (), { return Module.abfrage.art(); });
+EM_JS(int, ab_js_angekreuzt, (), { return Module.abfrage.angekreuzt() ? 1 : 0; });
+EM_JS(int, ab_js_position, (), { return Module.abfrage.position(); });
+EM_JS(int, ab_js_trenner, (), { return Module.abfrage.trenner(); });
+
 namespace {
 
-constexpr int faecher = 8;
+using modell::Element;
+
 constexpr int breite = 600;
 constexpr int hoehe = 400;
-constexpr char16_t trennzeichen = u'\u0001';
+constexpr std::size_t elemente = static_cast<std::size_t>(Element::anzahl);
 
-std::array<std::u16string, faecher> eingaben;
-std::array<std::u16string, faecher> ausgaben;
-char16_t trenner = u',';
+std::array<std::u16string, elemente> eingaben;
 
-std::u16string_view eingabe(int fach) { return eingaben[static_cast<std::size_t>(fach)]; }
+bool gueltig(int element) { return element >= 0 && element < static_cast<int>(elemente); }
 
-// The error box shows a failure's message with a full stop when its last character sorts
-// after ".".
-std::u16string mitschlusspunkt(std::u16string meldung)
-{
-    if (!meldung.empty() && meldung.back() > u'.') {
-        meldung += u'.';
+class Seitenzustand final : public modell::Fensterzustand {
+public:
+    std::u16string text(Element e) const override
+    {
+        const int i = static_cast<int>(e);
+        eingaben[static_cast<std::size_t>(i)].clear();
+        ab_js_text(i); // the page writes the text into the slot
+        return eingaben[static_cast<std::size_t>(i)];
     }
-    return meldung;
-}
+    bool sichtbar(Element e) const override { return ab_js_sichtbar(static_cast<int>(e)) != 0; }
+    bool aktiv(Element e) const override { return ab_js_aktiv(static_cast<int>(e)) != 0; }
+    Element fokus() const override
+    {
+        const int e = ab_js_fokus();
+        return gueltig(e) ? static_cast<Element>(e) : Element::keines;
+    }
+    int funktionsart() const override { return ab_js_art(); }
+    bool angekreuzt() const override { return ab_js_angekreuzt() != 0; }
+    int position() const override { return ab_js_position(); }
+    char16_t dezimaltrenner() const override { return static_cast<char16_t>(ab_js_trenner()); }
+};
 
 // The labels are drawn by the page over the cells the surface filled; here they are only
 // collected, since the page draws them after the picture is on the canvas.
@@ -80,57 +98,6 @@ std::vector<Beschriftung> gezeigtebeschriftungen;
 // R, G, B, A in memory order: on the little-endian WebAssembly machine one 0xAABBGGRR word.
 std::array<std::uint32_t, breite * hoehe> bild{};
 
-// The tables of a command whose messages are still open, and how often the tables may have
-// changed (a pass failure seen before is a new one after a command).
-tabellen::Tabelle neuef{};
-tabellen::Tabelle neueabl{};
-unsigned long tabellenstand = 0;
-
-// The page's fields as the table command sees them. Every step the window would take is
-// recorded in order for the page to play back.
-class Seitenumgebung final : public tabellen::Befehlsumgebung {
-public:
-    explicit Seitenumgebung(int art) : art_(art)
-    {
-        for (int k = 0; k < 5; ++k) {
-            texte_[static_cast<std::size_t>(k)] = std::u16string(eingabe(k + 1));
-        }
-    }
-
-    std::u16string schrittweitetext() override { return std::u16string(eingabe(0)); }
-    int funktionsart() override { return art_; }
-    std::u16string koeffiziententext(tabellen::Koeffizient k) override { return texte_[index(k)]; }
-    void setzekoeffiziententext(tabellen::Koeffizient k, std::u16string_view text) override
-    {
-        texte_[index(k)] = std::u16string(text);
-        schritt(u'S', std::u16string(1, static_cast<char16_t>(u'0' + index(k))) + std::u16string(text));
-    }
-    void meldung(std::u16string_view text) override { schritt(u'M', std::u16string(text)); }
-    void zeichenfeldsichtbar(bool sichtbar) override { schritt(u'V', sichtbar ? u"1" : u"0"); }
-    char16_t dezimaltrenner() override { return trenner; }
-
-    void schritt(char16_t art, const std::u16string& text)
-    {
-        schritte += art;
-        schritte += text;
-        schritte += trennzeichen;
-    }
-
-    std::u16string schritte;
-
-private:
-    static std::size_t index(tabellen::Koeffizient k) { return static_cast<std::size_t>(k); }
-
-    int art_;
-    std::array<std::u16string, 5> texte_;
-};
-
-// The last reported failure of a pass with what caused it; the same failure is not reported
-// again until a pass completes or its cause changes.
-using Passfehler = std::tuple<std::u16string, std::u16string, std::u16string, int, unsigned long>;
-std::optional<Passfehler> gemeldeterfehler;
-int emlinks = 0;
-
 // 0xFFRRGGBB words (bytes B, G, R, A in memory) into R, G, B, A bytes: a byte shuffle, four
 // pixels at a time. Every scroll step converts the whole picture, so this is worth the vectors.
 void bilduebernehmen()
@@ -146,101 +113,168 @@ void bilduebernehmen()
     }
 }
 
+Seitenzustand zustand;
+modell::Fenstermodell& fenstermodell()
+{
+    static modell::Fenstermodell m(u"Ableitung");
+    return m;
+}
+modell::Wirkungen wirkungen;
+
+void merken(modell::Wirkungen neu) { wirkungen = std::move(neu); }
+
+// The letters of the effect kinds, in the order of modell::Wirkungsart.
+constexpr char16_t artbuchstaben[] = u"FTZVNDMEUPSKB";
+static_assert(std::size(artbuchstaben) - 1 == static_cast<std::size_t>(modell::Wirkungsart::beenden) + 1);
+
+const modell::Wirkung* wirkung(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < wirkungen.size() ? &wirkungen[static_cast<std::size_t>(i)]
+                                                                    : nullptr;
+}
+
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char16_t* ab_eingabe(int fach, int laenge)
+EMSCRIPTEN_KEEPALIVE int ab_elementanzahl() { return static_cast<int>(elemente); }
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_elementname(int element)
 {
-    std::u16string& text = eingaben[static_cast<std::size_t>(fach)];
+    return modell::name(static_cast<Element>(element)).data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_elementnamelaenge(int element)
+{
+    return static_cast<int>(modell::name(static_cast<Element>(element)).size());
+}
+
+EMSCRIPTEN_KEEPALIVE char16_t* ab_eingabe(int element, int laenge)
+{
+    std::u16string& text = eingaben[gueltig(element) ? static_cast<std::size_t>(element) : 0];
     text.assign(static_cast<std::size_t>(laenge), u' ');
     return text.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char16_t* ab_ausgabe(int fach)
+EMSCRIPTEN_KEEPALIVE void ab_start() { merken(fenstermodell().start(zustand)); }
+
+EMSCRIPTEN_KEEPALIVE void ab_koeffanpassen() { merken(fenstermodell().koeffanpassen(zustand)); }
+
+EMSCRIPTEN_KEEPALIVE int ab_taste(int taste, int umschalt, int zusatz)
 {
-    return ausgaben[static_cast<std::size_t>(fach)].data();
+    const modell::Taste t = taste == 0   ? modell::Taste::tab
+                            : taste == 1 ? modell::Taste::enter
+                                         : modell::Taste::andere;
+    modell::Tastenantwort antwort = fenstermodell().taste(zustand, t, umschalt != 0, zusatz != 0);
+    merken(std::move(antwort.wirkungen));
+    return antwort.verbraucht ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int ab_ausgabelaenge(int fach)
+EMSCRIPTEN_KEEPALIVE void ab_klick(int element)
 {
-    return static_cast<int>(ausgaben[static_cast<std::size_t>(fach)].size());
+    merken(gueltig(element) ? fenstermodell().klick(zustand, static_cast<Element>(element)) : modell::Wirkungen{});
 }
 
-EMSCRIPTEN_KEEPALIVE void ab_setzetrenner(int t) { trenner = static_cast<char16_t>(t); }
-
-EMSCRIPTEN_KEEPALIVE int ab_tschrittpruefen() { return ganzzahltext::textzuganzzahl(eingabe(0)) ? 1 : 0; }
-
-EMSCRIPTEN_KEEPALIVE void ab_neuewtabelle(int art)
+EMSCRIPTEN_KEEPALIVE void ab_befehl(int element)
 {
-    Seitenumgebung umgebung(art);
-    // The command works on copies: entries it rewrote before a failure stay rewritten, the
-    // rest keep their values, as with the tables themselves.
-    neuef = fwerte;
-    neueabl = ablwerte;
-    ++tabellenstand;
     try {
-        tabellen::neuewtabelle(umgebung, neuef, neueabl);
-    } catch (const fehler::Programmfehler& f) {
-        umgebung.schritt(u'F', mitschlusspunkt(f.meldung()));
+        merken(gueltig(element) ? fenstermodell().befehl(zustand, static_cast<Element>(element)) : modell::Wirkungen{});
     } catch (...) {
-        umgebung.schritt(u'F', u"Unbekannter Fehler.");
+        merken({fenstermodell().fehlervon(std::current_exception())});
     }
-    ausgaben[0] = umgebung.schritte;
 }
 
-EMSCRIPTEN_KEEPALIVE void ab_tabellenuebernehmen()
-{
-    fwerte = neuef;
-    ablwerte = neueabl;
-}
+EMSCRIPTEN_KEEPALIVE void ab_trennergeaendert() { merken(fenstermodell().trennergeaendert(zustand)); }
 
-EMSCRIPTEN_KEEPALIVE int ab_zeichnen(int ableitung, int position)
+EMSCRIPTEN_KEEPALIVE void ab_tabellenuebernehmen() { fenstermodell().tabellenuebernehmen(); }
+
+EMSCRIPTEN_KEEPALIVE int ab_zeichnen()
 {
     schrift.beschriftungen.clear();
     plot::Rasterflaeche& f = flaeche();
     f.setzeschrift(&schrift);
     f.passbeginnen();
-    const plot::Passeingaben eingabewerte{fwerte,         ablwerte, eingabe(0), eingabe(1),
-                                          ableitung != 0, position, trenner};
-    const plot::Passergebnis ergebnis = plot::zeichenpass(f, eingabewerte);
-
-    int bits = 0;
-    if (ergebnis.emtext) {
-        ausgaben[0] = *ergebnis.emtext;
-        emlinks = ergebnis.emlinks;
-        bits |= 2;
+    modell::Passantwort antwort = fenstermodell().zeichnen(zustand, f);
+    merken(std::move(antwort.wirkungen));
+    if (!antwort.vollstaendig) {
+        return 0; // the picture of the last completed pass stays
     }
-    if (!ergebnis.fehler) {
-        gemeldeterfehler.reset();
-        bilduebernehmen();
-        gezeigtebeschriftungen = schrift.beschriftungen;
-        for (std::size_t i = 0; i < gezeigtebeschriftungen.size() && i + 2 < faecher; ++i) {
-            ausgaben[i + 2] = gezeigtebeschriftungen[i].text;
-        }
-        return bits | 1;
-    }
-    // The picture of the last completed pass stays.
-    const Passfehler fehler{*ergebnis.fehler, std::u16string(eingabe(1)), std::u16string(eingabe(0)), position,
-                            tabellenstand};
-    if (gemeldeterfehler == fehler) {
-        return bits;
-    }
-    gemeldeterfehler = fehler;
-    ausgaben[1] = mitschlusspunkt(*ergebnis.fehler);
-    return bits | 4;
+    bilduebernehmen();
+    gezeigtebeschriftungen = schrift.beschriftungen;
+    return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE int ab_emlinks() { return emlinks; }
-
-EMSCRIPTEN_KEEPALIVE int ab_beschriftungen()
+EMSCRIPTEN_KEEPALIVE int ab_rollen(int aktion, int position)
 {
-    return static_cast<int>(std::min<std::size_t>(gezeigtebeschriftungen.size(), faecher - 2));
+    return modell::neueposition(static_cast<modell::Rollaktion>(aktion), position);
 }
+
+EMSCRIPTEN_KEEPALIVE int ab_rolltaste(int taste, int position)
+{
+    return modell::neueposition(modell::rollaktion(static_cast<modell::Rolltaste>(taste)), position);
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_groessteposition() { return modell::groessteposition; }
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungen() { return static_cast<int>(wirkungen.size()); }
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungsart(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? artbuchstaben[static_cast<std::size_t>(w->art)] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungsziel(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? static_cast<int>(w->ziel) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungszahl(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? w->zahl : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_wirkungstext(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? w->text.data() : u"";
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungstextlaenge(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? static_cast<int>(w->text.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_wirkungstitel(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? w->titel.data() : u"";
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_wirkungstitellaenge(int i)
+{
+    const auto* w = wirkung(i);
+    return w ? static_cast<int>(w->titel.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_beschriftungen() { return static_cast<int>(gezeigtebeschriftungen.size()); }
 
 EMSCRIPTEN_KEEPALIVE int ab_beschriftungx(int i) { return gezeigtebeschriftungen[static_cast<std::size_t>(i)].x; }
 
 EMSCRIPTEN_KEEPALIVE int ab_beschriftungy(int i) { return gezeigtebeschriftungen[static_cast<std::size_t>(i)].y; }
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_beschriftungstext(int i)
+{
+    return gezeigtebeschriftungen[static_cast<std::size_t>(i)].text.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_beschriftungstextlaenge(int i)
+{
+    return static_cast<int>(gezeigtebeschriftungen[static_cast<std::size_t>(i)].text.size());
+}
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* ab_bild() { return reinterpret_cast<const std::uint8_t*>(bild.data()); }
 

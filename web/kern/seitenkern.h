@@ -1,49 +1,68 @@
 #pragma once
-// The program's number core as the web page reaches it: plain C functions over the same
-// value tables, table command, t-step check and paint pass as the desktop window.
+// The program's core as the web page reaches it: the window model, the value tables and the
+// paint pass of the desktop program, behind plain C functions.
 //
-// How the page and the core talk: the page writes the texts of its fields into numbered
-// input slots (UTF-16), calls one command, and reads texts back from numbered output slots.
-// Nothing here blocks: the table command cannot wait for a message to be closed, so it records
-// what the window would do (messages, field texts, plot field shown or hidden) as a list of
-// steps that the page plays back, one message at a time; the new tables take effect when the
-// page has closed the last message.
+// How the page and the core talk:
+// - The page forwards each event (a key, a click, a command, a paint) with one call. The rules
+//   read the page's controls while they run, through the functions of `Module.abfrage` (text,
+//   sichtbar, aktiv, fokus, art, angekreuzt, position, trenner), each taking the number of a
+//   control; a text is handed over by writing it into the core's input slot of that control.
+// - The call leaves the effects that the page then applies in order: `ab_wirkungen` of them,
+//   each with its kind (a letter, see below), control, number, text and caption. A message or
+//   an error box is modal: the page applies the effects after it once it has been closed.
+// - Controls are numbered as the core names them (`ab_elementname`); the page looks them up by
+//   those names, which are its elements' ids.
+//
+// Effect kinds: 'F' focus, 'T' text, 'Z' show, 'V' hide, 'N' to the front, 'D' press a button,
+// 'M' information message, 'E' error box, 'U' the tables take effect (`ab_tabellenuebernehmen`),
+// 'P' paint the plot field, 'S' em's text and left edge, 'K' drop the click, 'B' end.
 
 #include <cstdint>
 
 extern "C" {
 
-// Input slot `fach` (0..7) made `laenge` UTF-16 units long; the page writes its text there.
-char16_t* ab_eingabe(int fach, int laenge);
-// Output slot `fach` (0..7) and its length.
-const char16_t* ab_ausgabe(int fach);
-int ab_ausgabelaenge(int fach);
+// The number of controls and each one's name.
+int ab_elementanzahl();
+const char16_t* ab_elementname(int element);
+int ab_elementnamelaenge(int element);
 
-// The regional decimal symbol, one UTF-16 unit.
-void ab_setzetrenner(int trenner);
+// The input slot of a control, made `laenge` UTF-16 units long, for its text.
+char16_t* ab_eingabe(int element, int laenge);
 
-// The t-step check of the text in input slot 0: 1 when it is a whole number.
-int ab_tschrittpruefen();
-
-// The table command for function kind `art`. Inputs: slot 0 the sampling step text, slots 1..5
-// the coefficient texts a..e. Output slot 0: the steps, each introduced by a tag and ended by
-// U+0001: 'M' message text, 'S' digit 0..4 then the new field text, 'V' '0' or '1' for the plot
-// field, 'F' the error box text (full stop included; always last).
-void ab_neuewtabelle(int art);
-// The tables the last command computed become the program's tables (the page calls this once
-// the messages of the command are closed).
+// The events. ab_taste: `taste` 0 Tab, 1 Enter; returns 1 when the key was taken.
+void ab_start();
+void ab_koeffanpassen();
+int ab_taste(int taste, int umschalt, int zusatz);
+void ab_klick(int element);
+void ab_befehl(int element);
+void ab_trennergeaendert();
 void ab_tabellenuebernehmen();
+// The paint pass; returns 1 when it completed and the picture is new.
+int ab_zeichnen();
 
-// The paint pass. Inputs: slot 0 the sampling step text, slot 1 the t-step text. Result bits:
-// 1 the pass completed and the picture is new, 2 em gets a new text (output slot 0) and left
-// edge (ab_emlinks), 4 a failure to be reported now, its error box text in output slot 1.
-int ab_zeichnen(int ableitung, int position);
-int ab_emlinks();
-// The labels of the last completed pass: count, and each one's cell corner and text (output
-// slots 2.. in order).
+// The scroll bar: the position after an action (0 step forward, 1 step back, 2 page forward,
+// 3 page back, 4 start, 5 end) or a key (0 Right, 1 Left, 2 Up, 3 Down, 4 Page Up, 5 Page
+// Down, 6 Home, 7 End).
+int ab_rollen(int aktion, int position);
+int ab_rolltaste(int taste, int position);
+int ab_groessteposition();
+
+// The effects of the last event.
+int ab_wirkungen();
+int ab_wirkungsart(int i);
+int ab_wirkungsziel(int i);
+int ab_wirkungszahl(int i);
+const char16_t* ab_wirkungstext(int i);
+int ab_wirkungstextlaenge(int i);
+const char16_t* ab_wirkungstitel(int i);
+int ab_wirkungstitellaenge(int i);
+
+// The labels of the last completed pass: count, and each one's cell corner and text.
 int ab_beschriftungen();
 int ab_beschriftungx(int i);
 int ab_beschriftungy(int i);
+const char16_t* ab_beschriftungstext(int i);
+int ab_beschriftungstextlaenge(int i);
 
 // The picture of the last completed pass, 600 x 400 pixels as R, G, B, A bytes row by row.
 const std::uint8_t* ab_bild();

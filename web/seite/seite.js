@@ -1,86 +1,33 @@
-// The page's script: it wires the controls to the program's core (WebAssembly, ahead of this
-// part in the same file) and keeps the rules of the desktop window: focus and Tab order, Enter
-// as the default button, the t-step check when the focus leaves etdx, the scroll bar, the
-// panels and the modal messages. Every figure comes from the core; nothing here computes one.
+// The page's script: it wires the window's controls to the program's core (WebAssembly, ahead of
+// this part in the same file). Every event goes to the core, which decides what it does and
+// hands back effects, applied here in order; the rules read the controls through
+// Module.abfrage. What the browser lacks is emulated here: a modal message box and the scroll
+// bar widget. No rule, figure or fixed text of the window is made here.
 (function () {
     'use strict';
 
     const breite = 600;
     const hoehe = 400;
-    const hoechsteposition = 600;
     const zeilenoben = 10; // the font's ascent: the baseline lies this far below a label's cell top
     const zeilenhoehe = 13; // a label's cells are this high, as the core lays them out
-
-    const hilfetext = [
-        "Das Programm ist fast selbsterklärend.",
-        "",
-        "1.   Die Auswahlbox ermöglicht zusammen mit der Koeffizientenbox die Angabe",
-        "      von verschiedenen Funktionen.",
-        "      Dabei ist darauf zu achten, dass das Zeichenfeld nur den Bereich von",
-        "      - 3 < x < 3 und -2 < y < 2 zeigt !",
-        "",
-        "2.   Die Schrittweite, die der Erstellung der Wertetabelle der Funktion selbst ",
-        "      zugrunde liegt, ist unveränderlich bei 0,01 festgelegt.",
-        "",
-        "3.   Die Schrittweite, die zur Erstellung der Geraden ( Tangente ) ",
-        "      durch 2 Punkte des Funktionsgraphen benutzt wird,",
-        "      ist veränderlich und wird in pixel angegeben",
-        "      d. h. die Angabe 1 bedeutet den kleinstmöglichen Abstand zweier Punkte ! ",
-        "",
-        "4.   Ob die Ableitungsfunktion gleich miteingezeichnet wird, ist durch die ",
-        "      Auswahlbox frei wählbar.",
-        "",
-        "5.   Mit dem Schieber auf der Scrollleiste läßt sich der jeweils ausgewählte ",
-        "      Punkt zur Geradenerstellung quer über den Bildschirm führen."
-    ];
-    const infotext = [
-        "Dieses Programm",
-        "zur Darstellung der Ableitung",
-        "wurde von",
-        "",
-        "der Projektgruppe Ableitung",
-        "Beispielschule",
-        "Beispielweg 1",
-        "12345 Musterstadt",
-        "",
-        "erstellt.",
-        "Version 1.0 vom 16.12.2026",
-        "E-Mail: ableitung@example.org",
-        "",
-        "Die Schülerinnen, Schüler und Lehrkräfte einer Schule dürfen",
-        "das Programm frei verwenden.",
-        "Alle weiteren Rechte, insbesondere die der gewerblichen",
-        "Nutzung, bleiben vorbehalten.",
-        "© 2026 Projektgruppe Ableitung",
-        "",
-        " "
-    ];
 
     const $ = (id) => document.getElementById(id);
     const flaeche = $('flaeche');
     const pbzfeld = $('pbzfeld');
     const leinwand = pbzfeld.getContext('2d', { alpha: false });
     const radios = [$('rgfunktauswahl0'), $('rgfunktauswahl1'), $('rgfunktauswahl2')];
-    const koeffizienten = [$('eka'), $('ekb'), $('ekc'), $('ekd'), $('eke')];
-    const efdx = $('efdx');
-    const etdx = $('etdx');
     const cbabl = $('cbabl');
     const sbpos = $('sbpos');
     const schieber = $('sbpos-schieber');
     const em = $('em');
     const bnfunkt = $('bnfunkt');
-    const Button1 = $('Button1');
-    const gbhilfe = $('gbhilfe');
-    const gbinfo = $('gbinfo');
-    const Memo1 = $('Memo1');
-    const Memo3 = $('Memo3');
-    const bhilfeende = $('bhilfeende');
-    const Button5 = $('Button5');
     const sperre = $('sperre');
     const meldungsfenster = $('meldung');
     const meldungok = $('meldungok');
 
     let kern = null;
+    let elemente = []; // the core's controls by number
+    const nummern = new Map();
     let position = 0;
     let feldsichtbar = true;
     let trenner = '.';
@@ -89,25 +36,22 @@
 
     // ---- Texts between the page and the core (UTF-16 both ways) ----
 
-    function eingeben(fach, text) {
-        const anfang = kern._ab_eingabe(fach, text.length) >> 1;
+    function eingeben(element, text) {
+        const anfang = kern._ab_eingabe(element, text.length) >> 1;
         const speicher = kern.HEAPU16;
         for (let i = 0; i < text.length; ++i) {
             speicher[anfang + i] = text.charCodeAt(i);
         }
     }
 
-    function zeichenkette(anfang, laenge) {
+    function zeichenkette(zeiger, laenge) {
         const speicher = kern.HEAPU16;
+        const anfang = zeiger >> 1;
         let text = '';
         for (let i = 0; i < laenge; i += 8192) {
             text += String.fromCharCode.apply(null, speicher.subarray(anfang + i, anfang + Math.min(laenge, i + 8192)));
         }
         return text;
-    }
-
-    function ausgabe(fach) {
-        return zeichenkette(kern._ab_ausgabe(fach) >> 1, kern._ab_ausgabelaenge(fach));
     }
 
     // The decimal symbol of the browser's language; "." when it gives none of one character.
@@ -123,11 +67,95 @@
         return '.';
     }
 
-    function trennersetzen() {
-        trenner = dezimaltrennerlesen();
-        efdx.value = '0' + trenner + '01';
-        if (kern) {
-            kern._ab_setzetrenner(trenner.charCodeAt(0));
+    function istsichtbar(element) {
+        return element.checkVisibility({ visibilityProperty: true });
+    }
+
+    // ---- What the rules read ----
+
+    const steuerelementmitfokus = () => (nummern.has(document.activeElement) ? document.activeElement : null);
+
+    const abfrage = {
+        text(i) {
+            const e = elemente[i];
+            const text = e && typeof e.value === 'string' ? e.value : '';
+            eingeben(i, text);
+            return text.length;
+        },
+        sichtbar: (i) => Boolean(elemente[i]) && istsichtbar(elemente[i]),
+        aktiv: (i) => Boolean(elemente[i]) && !elemente[i].disabled,
+        fokus() {
+            const e = offen ? fokusvormeldung : steuerelementmitfokus();
+            return e ? nummern.get(e) : 0;
+        },
+        art: () => radios.findIndex((r) => r.checked),
+        angekreuzt: () => cbabl.checked,
+        position: () => position,
+        trenner: () => trenner.charCodeAt(0),
+    };
+
+    // ---- Effects ----
+
+    // The effects of the core's last call, read at once: the next call replaces them.
+    function wirkungen() {
+        const liste = [];
+        const anzahl = kern._ab_wirkungen();
+        for (let i = 0; i < anzahl; ++i) {
+            liste.push({
+                art: String.fromCharCode(kern._ab_wirkungsart(i)),
+                ziel: elemente[kern._ab_wirkungsziel(i)] || null,
+                zahl: kern._ab_wirkungszahl(i),
+                text: zeichenkette(kern._ab_wirkungstext(i), kern._ab_wirkungstextlaenge(i)),
+                titel: zeichenkette(kern._ab_wirkungstitel(i), kern._ab_wirkungstitellaenge(i)),
+            });
+        }
+        return liste;
+    }
+
+    let vorne = 1;
+
+    function fokussetzen(ziel, grund) {
+        if (!ziel) {
+            const a = steuerelementmitfokus();
+            if (a) {
+                a.blur();
+            }
+            return;
+        }
+        ziel.focus({ preventScroll: true });
+        if ((grund === 1 || grund === 2) && ziel instanceof HTMLInputElement && ziel.type !== 'radio' && ziel.type !== 'checkbox') {
+            ziel.select(); // an edit field entered by Tab selects its text, as on the desktop
+        }
+    }
+
+    // Applies effects in order; a message or error box holds back the rest until it is closed.
+    async function anwenden(liste) {
+        for (const w of liste) {
+            switch (w.art) {
+            case 'F': fokussetzen(w.ziel, w.zahl); break;
+            case 'T': w.ziel.value = w.text; break;
+            case 'Z':
+            case 'V':
+                if (w.ziel === pbzfeld) {
+                    feldsichtbar = w.art === 'Z';
+                    pbzfeld.classList.toggle('versteckt', !feldsichtbar);
+                } else {
+                    w.ziel.hidden = w.art === 'V';
+                }
+                break;
+            case 'N': w.ziel.style.zIndex = String(++vorne); break;
+            case 'D': w.ziel.click(); break;
+            case 'M': await melden('information', w.titel, w.text); break;
+            case 'E': await melden('fehler', w.titel, w.text); break;
+            case 'U': kern._ab_tabellenuebernehmen(); break;
+            case 'P': fzeichnen(); break;
+            case 'S':
+                em.value = w.text;
+                em.style.left = w.zahl + 'px';
+                break;
+            case 'K': klickverwerfen = true; break;
+            case 'B': ende(); break;
+            }
         }
     }
 
@@ -178,83 +206,7 @@
         fertig();
     }
 
-    const information = (text) => melden('information', 'Information', text);
-    // The error box: its caption is the program's name.
-    const fehlerbox = (text) => melden('fehler', 'Ableitung', text);
-
     meldungok.addEventListener('click', meldungschliessen);
-
-    // ---- Visibility and focus ----
-
-    function istsichtbar(element) {
-        return element.checkVisibility({ visibilityProperty: true });
-    }
-
-    const steuerelemente = new Set([...radios, ...koeffizienten, etdx, cbabl, sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5]);
-
-    function steuerelementmitfokus() {
-        const a = document.activeElement;
-        return steuerelemente.has(a) ? a : null;
-    }
-
-    // The controls that take the focus, in tab order across parents; hidden and disabled ones
-    // are left out.
-    function tabreihenfolge() {
-        const gewaehlt = radios.find((r) => r.checked);
-        return [gewaehlt, ...koeffizienten, etdx, cbabl, sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5].filter(
-            (e) => e && !e.disabled && istsichtbar(e));
-    }
-
-    // The exit check of etdx. Returns false when it showed its message: the rest of the focus
-    // move is then dropped.
-    function verlassen(ziel) {
-        if (document.activeElement !== etdx || ziel === etdx) {
-            return true;
-        }
-        return tdxpruefen();
-    }
-
-    function tdxpruefen() {
-        eingeben(0, etdx.value);
-        if (kern._ab_tschrittpruefen()) {
-            return true;
-        }
-        information('Angabe für Schrittweite muss ganzzahlig sein!').then(() => {
-            etdx.value = '1';
-        });
-        return false;
-    }
-
-    function fokusweiter(vorwaerts) {
-        const kette = tabreihenfolge();
-        if (kette.length === 0) {
-            return;
-        }
-        const jetzt = kette.indexOf(document.activeElement);
-        let ziel;
-        if (jetzt < 0) {
-            ziel = vorwaerts ? 0 : kette.length - 1; // no control has the focus: start again
-        } else {
-            ziel = vorwaerts ? (jetzt + 1) % kette.length : (jetzt + kette.length - 1) % kette.length;
-        }
-        const element = kette[ziel];
-        if (!verlassen(element)) {
-            return;
-        }
-        element.focus({ preventScroll: true });
-        if (element instanceof HTMLInputElement && element.type === 'text') {
-            element.select(); // an edit field entered other than by a click selects its text
-        }
-    }
-
-    // Hiding a control that holds the focus leaves the focus with no control.
-    function verbergen(element) {
-        const a = document.activeElement;
-        if (a && element.contains(a)) {
-            a.blur();
-        }
-        element.hidden = true;
-    }
 
     // ---- Paint pass ----
 
@@ -294,7 +246,7 @@
         for (let i = 0; i < anzahl; ++i) {
             const x = kern._ab_beschriftungx(i) - zellenrand;
             const y = kern._ab_beschriftungy(i) - zellenrand;
-            leinwand.drawImage(zellenbild(ausgabe(2 + i)), x, y);
+            leinwand.drawImage(zellenbild(zeichenkette(kern._ab_beschriftungstext(i), kern._ab_beschriftungstextlaenge(i))), x, y);
         }
     }
 
@@ -309,84 +261,33 @@
         return b;
     }
 
-    // fzeichnen: one whole pass. A pass that fails keeps the last complete picture; the core
-    // reports each cause once.
+    // fzeichnen: one whole pass; a pass that fails keeps the last complete picture.
     function fzeichnen() {
         if (!feldsichtbar) {
             return;
         }
-        eingeben(0, efdx.value);
-        eingeben(1, etdx.value);
-        const ergebnis = kern._ab_zeichnen(cbabl.checked ? 1 : 0, position);
-        if (ergebnis & 2) {
-            em.value = ausgabe(0);
-            em.style.left = kern._ab_emlinks() + 'px';
-        }
-        if (ergebnis & 1) {
+        const fertig = kern._ab_zeichnen();
+        const liste = wirkungen();
+        if (fertig) {
             bildzeigen();
         }
-        if (ergebnis & 4) {
-            fehlerbox(ausgabe(1));
-        }
+        anwenden(liste);
     }
 
-    function zeichenfeldsichtbar(sichtbar) {
-        feldsichtbar = sichtbar;
-        pbzfeld.classList.toggle('versteckt', !sichtbar);
+    // ---- Commands ----
+
+    async function befehl(element) {
+        kern._ab_befehl(nummern.get(element));
+        await anwenden(wirkungen());
     }
 
-    // ---- Handlers ----
-
-    function koeffanpassen() {
-        const art = radios.findIndex((r) => r.checked);
-        const zeigen = [[koeffizienten[3], art >= 1], [koeffizienten[4], art >= 2], [$('Labd'), art >= 1], [$('Labe'), art >= 2]];
-        for (const [element, sichtbar] of zeigen) {
-            if (sichtbar) {
-                element.hidden = false;
-            } else {
-                verbergen(element);
-            }
-        }
-    }
-
-    // neuewtabelle: the core runs the command at once and hands back what the window does; the
-    // messages are shown one after the other, each field set to "1" when its message is closed.
     async function neuewtabelle() {
         if (befehllaeuft) {
             return;
         }
         befehllaeuft = true;
         try {
-            eingeben(0, efdx.value);
-            koeffizienten.forEach((feld, k) => eingeben(k + 1, feld.value));
-            kern._ab_neuewtabelle(radios.findIndex((r) => r.checked));
-            const schritte = ausgabe(0).split('\u0001');
-            schritte.pop();
-            let fehler = null;
-            let sichtbar = feldsichtbar;
-            for (const schritt of schritte) {
-                const art = schritt[0];
-                const rest = schritt.slice(1);
-                if (art === 'V') {
-                    sichtbar = rest === '1';
-                    if (!sichtbar) {
-                        zeichenfeldsichtbar(false);
-                    }
-                } else if (art === 'M') {
-                    await information(rest);
-                } else if (art === 'S') {
-                    koeffizienten[Number(rest[0])].value = rest.slice(1);
-                } else if (art === 'F') {
-                    fehler = rest;
-                }
-            }
-            kern._ab_tabellenuebernehmen();
-            if (fehler !== null) {
-                await fehlerbox(fehler);
-            } else if (sichtbar) {
-                zeichenfeldsichtbar(true);
-                fzeichnen(); // showing the field repaints it
-            }
+            await befehl(bnfunkt);
         } finally {
             befehllaeuft = false;
         }
@@ -396,24 +297,6 @@
         window.close();
         // A page that the browser will not close shows nothing more.
         document.body.classList.add('beendet');
-    }
-
-    let vorne = 1;
-
-    function zeigenundnachvorn(tafel) {
-        tafel.hidden = false;
-        tafel.style.zIndex = String(++vorne);
-    }
-
-    // Hiding a panel uncovers the plot, which is then repainted, unless another shown panel
-    // covers all that was uncovered.
-    function tafelverbergen(tafel) {
-        verbergen(tafel);
-        const andere = tafel === gbinfo ? gbhilfe : gbinfo;
-        const verdeckt = tafel === gbinfo && !andere.hidden;
-        if (!verdeckt) {
-            fzeichnen();
-        }
     }
 
     // posanpassen: every change of the position repaints at once.
@@ -432,6 +315,7 @@
     const pfeilbreite = 16;
     const schieberbreite = 8;
     const spanne = breite - 2 * pfeilbreite - schieberbreite; // thumb travel in pixels
+    let hoechsteposition = 1; // the core's, once it is loaded
     const ziehweite = 60;
 
     function rollleistezeigen() {
@@ -470,8 +354,10 @@
     }
 
     // A held arrow or track repeats its step, first after 500 ms, then every 50 ms.
-    function wiederholen(element, schritt, weiter) {
-        setzeposition(position + schritt);
+    const rollen = (aktion) => setzeposition(kern._ab_rollen(aktion, position));
+
+    function wiederholen(element, aktion, weiter) {
+        rollen(aktion);
         element.classList.add('gedrueckt');
         const takt = (verzug) => {
             wiederholung.zeit = setTimeout(() => {
@@ -479,7 +365,7 @@
                     return;
                 }
                 if (weiter()) {
-                    setzeposition(position + schritt);
+                    rollen(aktion);
                 }
                 takt(50);
             }, verzug);
@@ -494,25 +380,24 @@
         if (offen || ereignis.button !== 0) {
             return;
         }
-        if (!verlassen(sbpos)) {
-            klickverwerfen = true;
+        if (!klickpruefen(sbpos)) {
             return;
         }
         sbpos.focus({ preventScroll: true });
         const ziel = ereignis.target;
         const x = ereignis.clientX - sbpos.getBoundingClientRect().left;
         if (ziel.id === 'sbpos-links') {
-            wiederholen(ziel, -1, () => true);
+            wiederholen(ziel, 1, () => true); // a step back
         } else if (ziel.id === 'sbpos-rechts') {
-            wiederholen(ziel, 1, () => true);
+            wiederholen(ziel, 0, () => true); // a step forward
         } else if (ziel === schieber) {
             ziehen = { zeiger: ereignis.pointerId, versatz: x - schieber.offsetLeft, anfang: position };
             schieber.setPointerCapture(ereignis.pointerId);
         } else {
-            // The free track: a step of 1 towards the click, repeated while the thumb has not
+            // The free track: a page step towards the click, repeated while the thumb has not
             // reached the pointer.
             const richtung = x < schieber.offsetLeft ? -1 : 1;
-            wiederholen(sbpos, richtung, () => {
+            wiederholen(sbpos, richtung < 0 ? 3 : 2, () => {
                 const s = schieber.offsetLeft;
                 const px = wiederholung.x;
                 return richtung < 0 ? px < s : px >= s + schieberbreite;
@@ -558,20 +443,14 @@
         }
     }, { passive: false });
 
+    // Keys in the order of the core's scroll keys.
+    const rolltasten = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
     sbpos.addEventListener('keydown', (ereignis) => {
-        if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) {
+        const taste = rolltasten.indexOf(ereignis.key);
+        if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey || taste < 0) {
             return;
         }
-        const schritte = { ArrowRight: 1, ArrowDown: 1, PageDown: 1, ArrowLeft: -1, ArrowUp: -1, PageUp: -1 };
-        if (ereignis.key in schritte) {
-            setzeposition(position + schritte[ereignis.key]);
-        } else if (ereignis.key === 'Home') {
-            setzeposition(0);
-        } else if (ereignis.key === 'End') {
-            setzeposition(hoechsteposition);
-        } else {
-            return;
-        }
+        setzeposition(kern._ab_rolltaste(taste, position));
         ereignis.preventDefault();
     });
 
@@ -581,14 +460,27 @@
 
     function steuerelementunter(element) {
         for (let e = element; e && e !== flaeche; e = e.parentElement) {
-            if (steuerelemente.has(e)) {
-                return e;
-            }
             if (e.classList.contains('eintrag')) {
                 return e.querySelector('input');
             }
+            if (nummern.has(e) && e.matches('input, button, textarea, [role=scrollbar]')) {
+                return e;
+            }
         }
         return null;
+    }
+
+    // The rules decide whether the focus may move into `ziel`; false: the click has no effect.
+    function klickpruefen(ziel) {
+        kern._ab_klick(nummern.get(ziel));
+        const liste = wirkungen();
+        if (liste.some((w) => w.art === 'K')) {
+            // The click under way is dropped now; the message comes after it.
+            klickverwerfen = true;
+            anwenden(liste.filter((w) => w.art !== 'K'));
+            return false;
+        }
+        return true;
     }
 
     document.addEventListener('mousedown', (ereignis) => {
@@ -600,17 +492,19 @@
             return;
         }
         const ziel = steuerelementunter(ereignis.target);
-        if (!ziel || ziel.disabled || ereignis.button !== 0) {
+        if (!ziel || ziel.disabled || ereignis.button !== 0 || !kern) {
             ereignis.preventDefault(); // the plot, labels, frames and the menu keep the focus where it is
             return;
         }
-        if (!verlassen(ziel)) {
+        if (ziel === sbpos) {
+            return; // its pointer events come first and have asked already
+        }
+        if (!klickpruefen(ziel)) {
             ereignis.preventDefault();
             ereignis.stopPropagation();
-            klickverwerfen = true;
             return;
         }
-        if (ziel === etdx || koeffizienten.includes(ziel) || ziel === Memo1 || ziel === Memo3) {
+        if (ziel instanceof HTMLTextAreaElement || (ziel instanceof HTMLInputElement && ziel.type === 'text')) {
             return; // the field takes the focus and the caret itself
         }
         ereignis.preventDefault();
@@ -618,7 +512,7 @@
     }, true);
 
     document.addEventListener('click', (ereignis) => {
-        if ((klickverwerfen && !meldungsfenster.contains(ereignis.target)) || (offen && !meldungsfenster.contains(ereignis.target))) {
+        if ((klickverwerfen || offen) && !meldungsfenster.contains(ereignis.target)) {
             klickverwerfen = false;
             ereignis.preventDefault();
             ereignis.stopPropagation();
@@ -641,49 +535,45 @@
             ereignis.stopPropagation();
             return;
         }
-        if (ereignis.key === 'Tab' && !ereignis.ctrlKey && !ereignis.altKey && !ereignis.metaKey) {
-            ereignis.preventDefault();
-            fokusweiter(!ereignis.shiftKey);
+        const taste = { Tab: 0, Enter: 1 }[ereignis.key];
+        if (taste === undefined || !kern) {
             return;
         }
-        if (ereignis.key === 'Enter' && !mitzusatz && !ereignis.shiftKey) {
-            const ziel = document.activeElement;
-            if (ziel === Memo1 || ziel === Memo3) {
-                return; // a new line
-            }
+        if (kern._ab_taste(taste, ereignis.shiftKey ? 1 : 0, mitzusatz ? 1 : 0)) {
             ereignis.preventDefault();
-            if (ziel instanceof HTMLButtonElement && steuerelemente.has(ziel)) {
-                ziel.click();
-            } else {
-                bnfunkt.click(); // the default button; the focus stays where it is
-            }
         }
+        anwenden(wirkungen());
     }, true);
 
     // ---- Wiring ----
 
     for (const r of radios) {
-        r.addEventListener('change', koeffanpassen);
+        r.addEventListener('change', () => {
+            kern._ab_koeffanpassen();
+            anwenden(wirkungen());
+        });
     }
     bnfunkt.addEventListener('click', () => {
         if (kern) {
             neuewtabelle();
         }
     });
-    Button1.addEventListener('click', ende);
-    $('Anleitung1').addEventListener('click', () => zeigenundnachvorn(gbhilfe));
-    $('Info1').addEventListener('click', () => zeigenundnachvorn(gbinfo));
-    bhilfeende.addEventListener('click', () => tafelverbergen(gbhilfe));
-    Button5.addEventListener('click', () => tafelverbergen(gbinfo));
+    for (const id of ['Button1', 'Anleitung1', 'Info1', 'bhilfeende', 'Button5']) {
+        $(id).addEventListener('click', () => {
+            if (kern) {
+                befehl($(id));
+            }
+        });
+    }
     window.addEventListener('languagechange', () => {
-        trennersetzen();
+        trenner = dezimaltrennerlesen();
+        if (kern) {
+            kern._ab_trennergeaendert();
+            anwenden(wirkungen());
+        }
     });
 
-    Memo1.value = hilfetext.join('\n');
-    Memo3.value = infotext.join('\n');
-    trennersetzen();
-    koeffanpassen();
-    rollleistezeigen();
+    trenner = dezimaltrennerlesen();
     // Until the core is loaded the window takes no input.
     const menue = $('menue');
     const fenster = $('fenster');
@@ -736,11 +626,12 @@
         }
     });
     // The core runs ahead of this part in the same script and is compiled as it runs. Its Module
-    // object is completed here (the core asks for text widths only during a pass), and taken at
-    // once when it is running already.
+    // object is completed here (the core asks for text widths and the controls' state only
+    // while it handles a call), and taken at once when it is running already.
     const kerngeladen = new Promise((r) => {
         const modul = window.Module || (window.Module = {});
         modul.textbreite = textbreite;
+        modul.abfrage = abfrage;
         if (modul.calledRun) {
             r(modul);
         } else {
@@ -748,14 +639,29 @@
         }
     });
 
-    Promise.all([kerngeladen, schrift]).then(([modul]) => {
+    kerngeladen.then((modul) => {
         kern = modul;
-        kern._ab_setzetrenner(trenner.charCodeAt(0));
+        const anzahl = kern._ab_elementanzahl();
+        elemente = new Array(anzahl).fill(null);
+        for (let i = 1; i < anzahl; ++i) {
+            elemente[i] = $(zeichenkette(kern._ab_elementname(i), kern._ab_elementnamelaenge(i)));
+            if (elemente[i]) {
+                nummern.set(elemente[i], i);
+            }
+        }
+        hoechsteposition = kern._ab_groessteposition();
+        rollleistezeigen();
+        kern._ab_start(); // the texts, the fields of the kind and the focus
+        const start = wirkungen();
+        anwenden(start);
+        return schrift.then(() => start);
+    }).then((start) => {
         leinwand.font = '11px "Ableitung Sans", "Liberation Sans", sans-serif';
         leinwand.textBaseline = 'alphabetic';
         menue.inert = false;
         fenster.inert = false;
-        radios[0].focus({ preventScroll: true }); // the selected entry of the kind choice
+        // An inert window takes no focus: the start's focus once more.
+        anwenden(start.filter((w) => w.art === 'F'));
         fzeichnen(); // the window is first shown: the first pass, from tables of zeros
         bereitmelden();
     });
