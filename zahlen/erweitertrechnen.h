@@ -155,11 +155,26 @@ inline bool quotient(erweiterttraeger& wert, const erweiterttraeger& a, const er
     const u128 zaehler = static_cast<u128>(signifikand(a)) << 64;
     const u128 q = zaehler / mb;
     const auto r = static_cast<std::uint64_t>(zaehler - q * mb);
-    // Two more bits from the remainder: the half, and whether anything is left below it. Then
-    // two or three bits are cut off, the last one standing for the rest.
-    const u128 doppelt = static_cast<u128>(r) << 1;
-    const u128 z = (q << 2) | (static_cast<u128>(doppelt >= mb) << 1) | static_cast<u128>(r != 0 && doppelt != mb);
-    return gerundetsetzen(wert, a.sign() != b.sign(), z, a.exponent() - b.exponent() - 66);
+    // 65 bits: the last one is the half bit and the remainder the bits below it. 64 bits: the
+    // remainder against half the divisor gives both.
+    int exponent = a.exponent() - b.exponent();
+    std::uint64_t m = 0;
+    if ((q >> 64) != 0) {
+        m = halbzurgeraden(static_cast<std::uint64_t>(q >> 1), (q & 1u) != 0, r != 0);
+    } else {
+        const u128 doppelt = static_cast<u128>(r) << 1;
+        m = halbzurgeraden(static_cast<std::uint64_t>(q), doppelt >= mb, r != 0 && doppelt != mb);
+        --exponent;
+    }
+    if (m == 0) { // 2^64: the next power of two
+        m = std::uint64_t{1} << 63;
+        ++exponent;
+    }
+    if (exponent < kleinsterexponent || exponent > groessterexponent) {
+        return false;
+    }
+    setzen(wert, a.sign() != b.sign(), m, exponent);
+    return true;
 }
 #endif
 

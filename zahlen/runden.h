@@ -34,6 +34,14 @@
 
 namespace gleitkomma {
 
+// The rule on its own, for a caller that has the cut bits not as a whole number but as the half
+// bit and whether any bit below it is set (a quotient and its remainder): q + 1 when `halb` is
+// set and `darunter` or q is odd, else q. q + 1 wraps to 0 when q is 2^64 - 1.
+inline std::uint64_t halbzurgeraden(std::uint64_t q, bool halb, bool darunter)
+{
+    return q + (static_cast<std::uint64_t>(halb) & (static_cast<std::uint64_t>(darunter) | q) & 1u);
+}
+
 // z / 2^weg rounded as above, 1 <= weg <= 64 (64 keeps nothing of z and rounds it to 0 or 1).
 inline std::uint64_t rechtsgerundet64(std::uint64_t z, int weg)
 {

@@ -84,6 +84,32 @@ TEST(Rechtsgerundet64, FaelleDerRegel)
     }
 }
 
+TEST(Halbzurgeraden, AusHalbemBitUndDemRestDarunter)
+{
+    struct Fall {
+        const char* name;
+        std::uint64_t q;
+        bool halb, darunter;
+        std::uint64_t soll;
+    };
+    const Fall faelle[] = {
+        {"nothing cut", 6, false, false, 6},
+        {"below the half", 7, false, true, 7},
+        {"a half at even q stays", 6, true, false, 6},
+        {"a half at odd q goes up", 7, true, false, 8},
+        {"above the half at even q", 6, true, true, 7},
+        {"above the half at odd q", 7, true, true, 8},
+        {"all ones go up and wrap to 0", ~std::uint64_t{0}, true, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(gleitkomma::halbzurgeraden(f.q, f.halb, f.darunter), f.soll);
+        // The same cut bits as a whole number (q, half bit, a low bit for the rest) by the model.
+        const cpp_int lang = (cpp_int(f.q) << 2) + (f.halb ? 2 : 0) + (f.darunter ? 1 : 0);
+        EXPECT_EQ(modell(lang, 2) % (cpp_int(1) << 64), cpp_int(f.soll));
+    }
+}
+
 // Values at and beside every tie of every width, and random ones, against the model.
 std::vector<std::uint64_t> proben64(int weg, std::mt19937_64& zufall)
 {
