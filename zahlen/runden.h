@@ -1,7 +1,7 @@
 #pragma once
 // Rounding a whole number to fewer bits: the one rounding rule of the program. Every operation
 // of the extended format, its conversion to a double, its rounding to a whole number and the
-// plot's rows cut bits off a whole number with these functions.
+// plot's rows round with these functions.
 //
 // The rule: z shifted right by `weg` bits, to nearest, an exact half to the even neighbour.
 // With q = floor(z / 2^weg) and the cut bits r = z - q * 2^weg, the result is
