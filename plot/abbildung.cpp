@@ -1,10 +1,8 @@
 #include "plot/abbildung.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 
 namespace plot {
 
@@ -32,115 +30,6 @@ Geometrie geometrie(int breite, int hoehe)
 erweitert spalte(int i, double step, double scale) { return runden((aus(i) * aus(step)) * aus(scale)); }
 
 erweitert zeile(const erweitert& v, int m, double scale) { return runden(aus(m) - v * aus(scale)); }
-
-namespace {
-
-#ifdef BOOST_HAS_INT128
-using gleitkomma::detail::u128;
-
-// The significand (hidden bit included) and the exponent of its last bit, for a normal double:
-// value = m * 2^e.
-bool normal(double wert, std::uint64_t& m, int& e)
-{
-    const auto bits = gleitkomma::detail::bitsvon(wert);
-    const int feld = static_cast<int>((bits >> 52) & 0x7FF);
-    if (feld == 0 || feld == 0x7FF) {
-        return false;
-    }
-    m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    e = feld - 1023 - 52;
-    return true;
-}
-
-int bitlaenge(u128 z) { return gleitkomma::detail::hoechstesbit(z) + 1; }
-
-// z rounded to `bits` significant bits, to nearest with ties to even (the result may carry into
-// one bit more, which is then a power of two and exact).
-u128 gerundet(u128 z, int bits)
-{
-    const int weg = bitlaenge(z) - bits;
-    if (weg <= 0) {
-        return z;
-    }
-    u128 kopf = z >> weg;
-    const u128 rest = z & ((u128{1} << weg) - 1);
-    const u128 halb = u128{1} << (weg - 1);
-    if (rest > halb || (rest == halb && (kopf & 1u) != 0)) {
-        ++kopf;
-    }
-    return kopf << weg;
-}
-
-// The row of a table value, m - v * scale with each step rounded as in the extended format, then
-// to a whole number, in 128-bit integers: the value of every sample of every pass goes through
-// here. Empty where the general path is needed: a value or scale that is not a normal double, a
-// non-positive scale, or a product beyond 2^63 or below 2^-31, where the row is far outside the
-// field or the product too small to move it.
-std::optional<erweitert> schnellezeile(double v, int m, double scale)
-{
-    std::uint64_t vm = 0, sm = 0;
-    int ve = 0, se = 0;
-    if (!normal(v, vm, ve) || !normal(scale, sm, se) || scale < 0) {
-        return std::nullopt;
-    }
-    // The product, exactly (106 bits at most), then rounded to 64 significant bits.
-    const u128 genau = static_cast<u128>(vm) * sm;
-    const int weg = std::max(bitlaenge(genau) - 64, 0);
-    const u128 produkt = gerundet(genau, 64) >> weg; // below 2^64, or exactly 2^64
-    const int q = ve + se + weg;                     // exponent of the product's last bit
-    if (q >= 0 || q < -95) {
-        return std::nullopt;
-    }
-    const int k = -q;
-    // m - v * scale in units of 2^q, exactly: |m| * 2^k < 2^126 and the product below 2^65.
-    const u128 mbetrag = static_cast<u128>(m < 0 ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m))
-                         << k;
-    const bool mnegativ = m < 0;
-    const bool pnegativ = v < 0; // the scale is positive: the product has the sign of v
-    // m - p = m + (-p): a sum of magnitudes or a difference.
-    const bool pabgezogennegativ = !pnegativ; // the sign of -p
-    u128 betrag = 0;
-    bool negativ = false;
-    if (mnegativ == pabgezogennegativ) {
-        betrag = mbetrag + produkt;
-        negativ = mnegativ;
-    } else if (mbetrag >= produkt) {
-        betrag = mbetrag - produkt;
-        negativ = mnegativ;
-    } else {
-        betrag = produkt - mbetrag;
-        negativ = pabgezogennegativ;
-    }
-    if (betrag == 0) {
-        return gleitkomma::detail::null(false); // an exact zero difference is +0
-    }
-    // Rounded to 64 significant bits, then to a whole number, ties to even.
-    const u128 d = gerundet(betrag, 64);
-    u128 ganz = d >> k;
-    const u128 rest = d & ((u128{1} << k) - 1);
-    const u128 halb = u128{1} << (k - 1);
-    if (rest > halb || (rest == halb && (ganz & 1u) != 0)) {
-        ++ganz;
-    }
-    if (ganz == 0) {
-        return gleitkomma::detail::null(negativ);
-    }
-    // |m - v * scale| < 2^31 + 2^64 * 2^q <= 2^31 + 2^63: the whole number fits 64 bits.
-    return gleitkomma::detail::ganzzahl(negativ, static_cast<std::uint64_t>(ganz));
-}
-#endif
-
-} // namespace
-
-erweitert zeile(double v, int m, double scale)
-{
-#ifdef BOOST_HAS_INT128
-    if (const auto schnell = schnellezeile(v, m, scale)) {
-        return *schnell;
-    }
-#endif
-    return zeile(aus(v), m, scale);
-}
 
 namespace {
 

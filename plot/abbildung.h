@@ -40,7 +40,9 @@ Geometrie geometrie(int breite, int hoehe);
 erweitert spalte(int i, double step, double scale);
 // Row of value v: m - (v * scale), rounded. v = 2, 0, -2 give rows 0, 200, 400 with m = 200.
 erweitert zeile(const erweitert& v, int m, double scale);
-erweitert zeile(double v, int m, double scale);
+// The same for a table value, bit for bit, the way every sample of a pass takes
+// (zahlen/gleitkomma.h).
+inline erweitert zeile(double v, int m, double scale) { return gleitkomma::rundedifferenz(m, v, scale); }
 
 // A pixel position that may lie far outside the field.
 struct Punkt {

@@ -3,8 +3,8 @@
 //
 // `erweitert` is Boost.Multiprecision's cpp_bin_float with a 64-bit significand and the exponent
 // range of the x87's 80-bit format (2^-16382 to below 2^16384), without expression templates.
-// Its operations round to nearest with ties to even, as the x87 does, with two differences that
-// this header deals with:
+// Its operations round to nearest with ties to even, as the x87 does (the rule of
+// zahlen/runden.h), with two differences that this header deals with:
 //
 // - Boost 1.74 rounds a - b wrongly when the exponents differ by exactly 65, the smaller operand is
 //   not a power of two and the larger one has an odd significand: it gives the larger one less one
@@ -29,6 +29,8 @@
 #include <cstdint>
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include "zahlen/runden.h"
 
 namespace gleitkomma {
 
@@ -66,36 +68,25 @@ inline void setzen(erweiterttraeger& wert, bool negativ, std::uint64_t m, int ex
 }
 
 #ifdef BOOST_HAS_INT128
-using u128 = boost::uint128_type;
-
 inline int hoechstesbit(u128 z)
 {
     const auto oben = static_cast<std::uint64_t>(z >> 64);
     return oben != 0 ? 127 - std::countl_zero(oben) : 63 - std::countl_zero(static_cast<std::uint64_t>(z));
 }
 
-// Sets `wert` to sign * z * 2^skala, z > 0, rounded once to 64 bits, to nearest with ties to
-// even. Bit 0 of z may stand for further bits below it that are not all zero, as long as at least
-// two bits of z are cut off (then it only decides between "below half" and "above half" where
-// the cut bits alone would say "exactly half" or "exactly zero"). False when the result lies
-// outside the exponent range; `wert` is then unchanged.
+// Sets `wert` to sign * z * 2^skala, z > 0, rounded once to 64 bits (zahlen/runden.h). Bit 0 of
+// z may stand for further bits below it that are not all zero, as long as at least two bits of z
+// are cut off. False when the result lies outside the exponent range; `wert` is then unchanged.
 inline bool gerundetsetzen(erweiterttraeger& wert, bool negativ, u128 z, int skala)
 {
     const int oben = hoechstesbit(z);
     int exponent = skala + oben;
     std::uint64_t m = 0;
     if (oben > 63) {
-        const int weg = oben - 63;
-        m = static_cast<std::uint64_t>(z >> weg);
-        const u128 rest = z & ((u128{1} << weg) - 1);
-        const u128 halb = u128{1} << (weg - 1);
-        if (rest > halb || (rest == halb && (m & 1u) != 0)) {
-            ++m;
-            if (m == 0) { // 2^64: the next power of two
-                m = std::uint64_t{1} << 63;
-                ++exponent;
-            }
-        }
+        const u128 gerundet = rechtsgerundet128(z, oben - 63);
+        const bool uebertrag = (gerundet >> 64) != 0; // 2^64: the next power of two
+        m = uebertrag ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(gerundet);
+        exponent += uebertrag ? 1 : 0;
     } else {
         m = static_cast<std::uint64_t>(z) << (63 - oben);
     }
@@ -164,22 +155,18 @@ inline bool quotient(erweiterttraeger& wert, const erweiterttraeger& a, const er
     const u128 zaehler = static_cast<u128>(signifikand(a)) << 64;
     const u128 q = zaehler / mb;
     const auto r = static_cast<std::uint64_t>(zaehler - q * mb);
+    // 65 bits: the last one is the half bit and the remainder the bits below it. 64 bits: the
+    // remainder against half the divisor gives both.
     int exponent = a.exponent() - b.exponent();
     std::uint64_t m = 0;
     if ((q >> 64) != 0) {
-        m = static_cast<std::uint64_t>(q >> 1);
-        if ((q & 1u) != 0 && (r != 0 || (m & 1u) != 0)) {
-            ++m;
-        }
+        m = halbzurgeraden(static_cast<std::uint64_t>(q >> 1), (q & 1u) != 0, r != 0);
     } else {
-        m = static_cast<std::uint64_t>(q);
-        --exponent;
         const u128 doppelt = static_cast<u128>(r) << 1;
-        if (doppelt > mb || (doppelt == mb && (m & 1u) != 0)) {
-            ++m;
-        }
+        m = halbzurgeraden(static_cast<std::uint64_t>(q), doppelt >= mb, r != 0 && doppelt != mb);
+        --exponent;
     }
-    if (m == 0) {
+    if (m == 0) { // 2^64: the next power of two
         m = std::uint64_t{1} << 63;
         ++exponent;
     }

@@ -136,24 +136,14 @@ inline double rundeaufdouble(const erweitert& wert)
     if (exponent > 1023) {
         return unendlichkeit;
     }
-    // Keep the bits of m above `weg`, round on the rest.
+    // Keep the bits of m above `weg`, round on the rest; beyond 64 bits all of m lies below half
+    // of the smallest denormal double.
     const int weg = exponent >= -1022 ? 11 : 11 + (-1022 - exponent);
-    std::uint64_t q = 0;
-    if (weg < 64) {
-        q = m >> weg;
-        const std::uint64_t rest = m & ((std::uint64_t{1} << weg) - 1);
-        const std::uint64_t haelfte = std::uint64_t{1} << (weg - 1);
-        if (rest > haelfte || (rest == haelfte && (q & 1u) != 0)) {
-            ++q;
-        }
-    } else if (weg == 64) {
-        q = m > (std::uint64_t{1} << 63) ? 1 : 0; // at most one unit; exactly half goes to even 0
-    }
+    const std::uint64_t q = weg <= 64 ? rechtsgerundet64(m, weg) : 0;
     std::uint64_t bits = 0;
     if (exponent >= -1022) {
         if (q == (std::uint64_t{1} << 53)) {
-            q >>= 1;
-            ++exponent;
+            ++exponent; // 2^53: the next power of two, whose bits below the hidden one are zero
             if (exponent > 1023) {
                 return unendlichkeit;
             }
@@ -220,20 +210,19 @@ inline erweitert runden(const erweitert& wert)
         return wert; // a whole number already, zero, infinity or NaN
     }
     const bool negativ = wert.backend().sign();
-    const std::uint64_t m = detail::signifikand(wert);
-    std::uint64_t q = 0;
-    if (exponent == -1) {
-        q = m > (std::uint64_t{1} << 63) ? 1 : 0; // in [0.5, 1): exactly 0.5 goes to even 0
-    } else if (exponent >= 0) {
-        const int weg = detail::signifikandbits - 1 - exponent;
-        q = m >> weg;
-        const std::uint64_t rest = m & ((std::uint64_t{1} << weg) - 1);
-        const std::uint64_t haelfte = std::uint64_t{1} << (weg - 1);
-        if (rest > haelfte || (rest == haelfte && (q & 1u) != 0)) {
-            ++q;
-        }
-    }
+    // Below 0.5 (exponent -2 and less) the nearest whole number is zero.
+    const std::uint64_t q =
+        exponent >= -1 ? rechtsgerundet64(detail::signifikand(wert), detail::signifikandbits - 1 - exponent) : 0;
     return q == 0 ? detail::null(negativ) : detail::ganzzahl(negativ, q);
 }
+
+// runden(aus(m) - aus(v) * aus(s)): the nearest whole number to m - v * s, the product and the
+// difference each rounded to the extended format first, bit for bit as those operations give it
+// (the sign of a zero included). The plot's row of a table value, formed for every sample of
+// every pass: where both doubles are normal, s is positive and the product's last bit lies
+// between 2^-95 and 2^-1 (the product between about 2^-32 and 2^63), it is formed in 128-bit
+// integers without the library (zahlen/gleitkomma.cpp); elsewhere, and without such integers,
+// by the operations themselves.
+erweitert rundedifferenz(int m, double v, double s);
 
 } // namespace gleitkomma

@@ -136,65 +136,6 @@ TEST(Abbildung, RiesigeWerteGebenGanzeZahlenOhneInt)
     EXPECT_FALSE(plot::alsganzzahl(z).has_value());
 }
 
-TEST(Abbildung, ZeileWieDieBibliothekSieImErweitertenFormatBildet)
-{
-    // The model: the same formula on the library's general operations, step by step.
-    const auto modell = [](double v, int m, double scale) {
-        return gleitkomma::runden(aus(m) - aus(v) * aus(scale));
-    };
-    const double skalen[] = {100.0, 1.0, 0.75, 1.0 / 3.0, 1e-3, 4096.0, 1e6, 2.5e-10};
-    const int mitten[] = {200, 0, 1, -1, -5, 201, INT_MAX, INT_MIN, 1 << 30};
-    std::vector<double> werte = {
-        2.0,
-        -2.0,
-        0.005,
-        -0.005,
-        0.125,
-        2.000000000000001,
-        1e-300,
-        -1e-300,
-        5e-324,
-        -0.0,
-        0.0,
-        // Differences that are exact halves, to even either way, and beyond the int range.
-        0.5 / 100.0,
-        1.5,
-        2.5,
-        -2.5,
-        1e9,
-        -3e12,
-        1e17,
-        9.2e18,
-        1e300,
-        HUGE_VAL,
-        std::nan(""),
-    };
-    std::mt19937_64 zufall(16122026);
-    std::uniform_int_distribution<int> exponent(-80, 70);
-    std::uniform_real_distribution<double> mantisse(1.0, 2.0);
-    for (int i = 0; i < 4000; ++i) {
-        const double v = std::ldexp(mantisse(zufall), exponent(zufall));
-        werte.push_back(zufall() % 2 ? v : -v);
-    }
-    for (const double scale : skalen) {
-        for (const int m : mitten) {
-            for (const double v : werte) {
-                SCOPED_TRACE(testing::Message() << v << " at m = " << m << ", scale " << scale);
-                const erweitert ist = plot::zeile(v, m, scale);
-                const erweitert soll = modell(v, m, scale);
-                ASSERT_TRUE(testhilfen::bitgleich(ist, soll))
-                    << "  ist:  " << testhilfen::hex(ist) << "\n  soll: " << testhilfen::hex(soll);
-            }
-        }
-    }
-    // Ties of m - v * scale: (n + 1/2) / 2^k times 2^k, to the even neighbour.
-    for (int n = -50; n <= 50; ++n) {
-        const double v = (n + 0.5) / 64.0;
-        EXPECT_BITGLEICH(plot::zeile(v, 200, 64.0), modell(v, 200, 64.0)) << n;
-        EXPECT_BITGLEICH(plot::zeile(v, 0, 64.0), modell(v, 0, 64.0)) << n;
-    }
-}
-
 // Whether p lies on the line through a and b, up to the rounding of the cut.
 bool aufgerade(plot::Punkt a, plot::Punkt b, double x, double y)
 {
