@@ -52,11 +52,15 @@ if eigene is None or [z.strip() for z in eigene.license.text.splitlines()] != be
     fehler.append("packaging/copyright: der Absatz Files: * trägt nicht die Bedingungen aus LIZENZ")
 texte = {p.license.synopsis: p.license.text for p in vermerk.all_license_paragraphs()}
 for absatz in vermerk.all_files_paragraphs():
-    name = absatz.license.synopsis
-    if not (absatz.license.text or texte.get(name)):
-        fehler.append(f"packaging/copyright: zu {' '.join(absatz.files)} fehlt der Text der Lizenz {name}")
+    if absatz.license.text:
+        continue
+    # A choice or a combination of licences ("LGPL-3 or GPL-2") needs the text of each.
+    for name in re.split(r"\s+(?:or|and)\s+", absatz.license.synopsis):
+        if not texte.get(name):
+            fehler.append(f"packaging/copyright: zu {' '.join(absatz.files)} fehlt der Text der Lizenz {name}")
 for datei, lizenz in [("boost/multiprecision/cpp_bin_float.hpp", "BSL-1.0"),
-                      ("boost/rational.hpp", "OldBoost2")]:
+                      ("boost/rational.hpp", "OldBoost2"),
+                      ("qt6/QtCore/qstring.h", "LGPL-3 or GPL-2")]:
     absatz = vermerk.find_files_paragraph(datei)
     if absatz is None or absatz.license.synopsis != lizenz:
         fehler.append(f"packaging/copyright: {datei} steht nicht unter {lizenz}")
