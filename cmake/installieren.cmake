@@ -21,6 +21,25 @@ install(FILES ${ABLEITUNG_PAKETIERUNG}/icons/${ABLEITUNG_APP_ID}.svg
 install(FILES ${ABLEITUNG_PAKETIERUNG}/${ABLEITUNG_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# What Debian expects of every package: the terms of the program and of the parts of others it
+# contains, the changelog and the manual page, the last two compressed as gzip -9n makes them
+# (no name, no time stamp, so that each build gives the same bytes). The program depends on them
+# so that building it, as werkzeuge/paket does, leaves everything the installation takes.
+set(ABLEITUNG_DOKU ${CMAKE_INSTALL_DATADIR}/doc/ableitung)
+set(ableitung_gepackt)
+foreach(datei changelog Ableitung.1)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/paket/${datei}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ABLEITUNG_PAKETIERUNG}/${datei} ${CMAKE_BINARY_DIR}/paket/${datei}
+                     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/paket/${datei}
+                     DEPENDS ${ABLEITUNG_PAKETIERUNG}/${datei} VERBATIM)
+  list(APPEND ableitung_gepackt ${CMAKE_BINARY_DIR}/paket/${datei}.gz)
+endforeach()
+add_custom_target(ableitung_dokumente DEPENDS ${ableitung_gepackt})
+add_dependencies(Ableitung ableitung_dokumente)
+install(FILES ${ABLEITUNG_PAKETIERUNG}/copyright ${CMAKE_BINARY_DIR}/paket/changelog.gz
+        DESTINATION ${ABLEITUNG_DOKU})
+install(FILES ${CMAKE_BINARY_DIR}/paket/Ableitung.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # cpack installs through the target "preinstall", which would otherwise build everything, tests
 # and benchmarks included; the package needs the program only, and werkzeuge/paket builds it first.
 # So do `cmake --build` before installing, as `cmake --install` expects anyway.

@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fontconfig locales qt6-translations-l10n
   xvfb xauth openbox x11-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file python3-debian man-db
   python3
 )
 pakete+=("$@")

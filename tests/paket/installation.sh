@@ -25,7 +25,10 @@ erwartet=$(printf '%s\n' \
   usr/share/applications/$id.desktop \
   usr/share/icons/hicolor/32x32/apps/$id.png \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
-  usr/share/metainfo/$id.metainfo.xml | sort)
+  usr/share/metainfo/$id.metainfo.xml \
+  usr/share/doc/ableitung/copyright \
+  usr/share/doc/ableitung/changelog.gz \
+  usr/share/man/man1/Ableitung.1.gz | sort)
 installiert=$(find . ! -type d | sed 's|^\./||' | sort)
 if [ "$installiert" != "$erwartet" ]; then
   diff <(echo "$erwartet") <(echo "$installiert") >&2 || true
@@ -48,6 +51,16 @@ pruefe_kopie $id.desktop usr/share/applications/$id.desktop
 pruefe_kopie icons/$id.png usr/share/icons/hicolor/32x32/apps/$id.png
 pruefe_kopie icons/$id.svg usr/share/icons/hicolor/scalable/apps/$id.svg
 pruefe_kopie $id.metainfo.xml usr/share/metainfo/$id.metainfo.xml
+pruefe_kopie copyright usr/share/doc/ableitung/copyright
+# The compressed ones: their content, and gzip's best level without name and time stamp
+# (header flags 0, time 0, extra flags 2), as Debian wants them.
+pruefe_gz() {
+  gzip -dc "$2" | cmp "$paketierung/$1" - || fehler "$2 entpackt ist nicht die Datei packaging/$1"
+  [ "$(od -An -tx1 -j3 -N6 "$2" | tr -d ' \n')" = 000000000002 ] \
+    || fehler "$2 ist nicht mit gzip -9n gepackt"
+}
+pruefe_gz changelog usr/share/doc/ableitung/changelog.gz
+pruefe_gz Ableitung.1 usr/share/man/man1/Ableitung.1.gz
 
 # The icon in the 32x32 folder must really be 32x32 pixels: PNG signature, IHDR width and height.
 [ "$(od -An -tx1 -N24 usr/share/icons/hicolor/32x32/apps/$id.png | tr -d ' \n')" = \
