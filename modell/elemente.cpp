@@ -5,11 +5,33 @@ namespace modell {
 std::u16string_view name(Element e)
 {
     static constexpr std::array<std::u16string_view, static_cast<std::size_t>(Element::anzahl)> namen = {
-        u"keines",     u"rgfunktauswahl0", u"rgfunktauswahl1", u"rgfunktauswahl2", u"eka",    u"ekb",
-        u"ekc",        u"ekd",             u"eke",             u"Labd",            u"Labe",   u"efdx",
-        u"etdx",       u"cbabl",           u"sbpos",           u"Button1",         u"bnfunkt", u"em",
-        u"pbzfeld",    u"Anleitung1",      u"Info1",           u"gbhilfe",         u"bhilfeende", u"Memo1",
-        u"gbinfo",     u"Memo3",           u"Button5"};
+        u"keines",
+        u"rgfunktauswahl0",
+        u"rgfunktauswahl1",
+        u"rgfunktauswahl2",
+        u"eka",
+        u"ekb",
+        u"ekc",
+        u"ekd",
+        u"eke",
+        u"Labd",
+        u"Labe",
+        u"efdx",
+        u"etdx",
+        u"cbabl",
+        u"sbpos",
+        u"Button1",
+        u"bnfunkt",
+        u"em",
+        u"pbzfeld",
+        u"Anleitung1",
+        u"Info1",
+        u"gbhilfe",
+        u"bhilfeende",
+        u"Memo1",
+        u"gbinfo",
+        u"Memo3",
+        u"Button5"};
     const auto i = static_cast<std::size_t>(e);
     return i < namen.size() ? namen[i] : u"keines";
 }

@@ -136,7 +136,8 @@ Wirkungen Fenstermodell::start(const Fensterzustand& z) const
     Wirkungen w = {textwirkung(Element::Memo1, hilfetext()), textwirkung(Element::Memo3, infotext()),
                    textwirkung(Element::efdx, schrittweite(z.dezimaltrenner()))};
     anhaengen(w, koeffanpassen(z));
-    w.push_back(wirkung(Wirkungsart::fokus, auswahleintrag(z.funktionsart()), static_cast<int>(Fokusgrund::anderer)));
+    w.push_back(
+        wirkung(Wirkungsart::fokus, auswahleintrag(z.funktionsart()), static_cast<int>(Fokusgrund::anderer)));
     return w;
 }
 
@@ -310,8 +311,8 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
     const std::u16string schrittweite = z.text(Element::efdx);
     const std::u16string tschritt = z.text(Element::etdx);
     const int position = z.position();
-    const plot::Passeingaben eingaben{fwerte,       ablwerte, schrittweite, tschritt, z.angekreuzt(),
-                                      position, z.dezimaltrenner()};
+    const plot::Passeingaben eingaben{fwerte,         ablwerte, schrittweite,      tschritt,
+                                      z.angekreuzt(), position, z.dezimaltrenner()};
     plot::Passergebnis ergebnis;
     try {
         ergebnis = plot::zeichenpass(flaeche, eingaben);

@@ -49,27 +49,27 @@ public:
     // Shown on screen (its parents too) and, for controls, enabled.
     virtual bool sichtbar(Element e) const = 0;
     virtual bool aktiv(Element e) const = 0;
-    virtual Element fokus() const = 0;  // Element::keines when no control has it
-    virtual int funktionsart() const = 0;  // ItemIndex of the kind choice, 0..2
-    virtual bool angekreuzt() const = 0;   // cbabl
-    virtual int position() const = 0;      // sbpos, 0..600
+    virtual Element fokus() const = 0;    // Element::keines when no control has it
+    virtual int funktionsart() const = 0; // ItemIndex of the kind choice, 0..2
+    virtual bool angekreuzt() const = 0;  // cbabl
+    virtual int position() const = 0;     // sbpos, 0..600
     virtual char16_t dezimaltrenner() const = 0;
 };
 
 enum class Wirkungsart {
-    fokus,        // the focus to `ziel` (Element::keines: no control keeps it); `zahl` the Fokusgrund
-    text,         // `ziel` gets `text`
-    zeigen,       // `ziel` is shown
-    verbergen,    // `ziel` is hidden
-    nachvorn,     // the panel `ziel` comes in front of everything else
-    druecken,     // the push button `ziel` is pressed (its command then comes through `befehl`)
-    meldung,      // the modal information message: caption `titel`, `text`
-    fehlerbox,    // the modal error box: caption `titel`, `text` (full stop included)
-    tabellen,     // the tables of the command take effect (`tabellenuebernehmen`)
-    zeichnen,     // the plot field is painted anew
-    em,           // em shows `text` with its left edge at `zahl`
+    fokus,          // the focus to `ziel` (Element::keines: no control keeps it); `zahl` the Fokusgrund
+    text,           // `ziel` gets `text`
+    zeigen,         // `ziel` is shown
+    verbergen,      // `ziel` is hidden
+    nachvorn,       // the panel `ziel` comes in front of everything else
+    druecken,       // the push button `ziel` is pressed (its command then comes through `befehl`)
+    meldung,        // the modal information message: caption `titel`, `text`
+    fehlerbox,      // the modal error box: caption `titel`, `text` (full stop included)
+    tabellen,       // the tables of the command take effect (`tabellenuebernehmen`)
+    zeichnen,       // the plot field is painted anew
+    em,             // em shows `text` with its left edge at `zahl`
     klickverwerfen, // the mouse click that is under way has no effect
-    beenden,      // the window closes and the program ends
+    beenden,        // the window closes and the program ends
 };
 
 enum class Fokusgrund { anderer = 0, tab = 1, ruecktab = 2, maus = 3 };

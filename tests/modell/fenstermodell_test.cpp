@@ -38,14 +38,13 @@ const std::u16string tschrittmeldung = u"Angabe für Schrittweite muss ganzzahli
 
 // A window as the rules see it: texts, what is shown and enabled, the focus.
 struct Testfenster final : modell::Fensterzustand {
-    std::map<Element, std::u16string> texte = {{Element::eka, u"1"},  {Element::ekb, u"1"},
-                                               {Element::ekc, u"1"},  {Element::ekd, u"1"},
-                                               {Element::eke, u"1"},  {Element::efdx, u"0,01"},
-                                               {Element::etdx, u"1"}};
+    std::map<Element, std::u16string> texte = {
+        {Element::eka, u"1"}, {Element::ekb, u"1"},     {Element::ekc, u"1"}, {Element::ekd, u"1"},
+        {Element::eke, u"1"}, {Element::efdx, u"0,01"}, {Element::etdx, u"1"}};
     // Shown at start with the first kind: everything but d, e and the panels' controls.
-    std::set<Element> verborgen = {Element::ekd, Element::eke, Element::Labd, Element::Labe, Element::gbhilfe,
-                                   Element::bhilfeende, Element::Memo1, Element::gbinfo, Element::Memo3,
-                                   Element::Button5};
+    std::set<Element> verborgen = {Element::ekd,     Element::eke,        Element::Labd,  Element::Labe,
+                                   Element::gbhilfe, Element::bhilfeende, Element::Memo1, Element::gbinfo,
+                                   Element::Memo3,   Element::Button5};
     std::set<Element> gesperrt = {Element::efdx, Element::em};
     Element fokusin = Element::rgfunktauswahl0;
     int art = 0;
@@ -94,8 +93,14 @@ Wirkung w(Wirkungsart art, Element ziel = Element::keines, int zahl = 0, std::u1
 }
 
 Wirkung fokus(Element ziel, Fokusgrund grund) { return w(Wirkungsart::fokus, ziel, static_cast<int>(grund)); }
-Wirkung information(std::u16string text) { return w(Wirkungsart::meldung, Element::keines, 0, std::move(text), u"Information"); }
-Wirkung fehlerbox(std::u16string text) { return w(Wirkungsart::fehlerbox, Element::keines, 0, std::move(text), u"Ableitung"); }
+Wirkung information(std::u16string text)
+{
+    return w(Wirkungsart::meldung, Element::keines, 0, std::move(text), u"Information");
+}
+Wirkung fehlerbox(std::u16string text)
+{
+    return w(Wirkungsart::fehlerbox, Element::keines, 0, std::move(text), u"Ableitung");
+}
 Wirkung text(Element ziel, std::u16string t) { return w(Wirkungsart::text, ziel, 0, std::move(t)); }
 
 std::string beschreibung(const Wirkungen& ws)
@@ -103,8 +108,8 @@ std::string beschreibung(const Wirkungen& ws)
     std::string s;
     for (const Wirkung& x : ws) {
         const std::u16string_view ziel = modell::name(x.ziel);
-        s += "\n  art " + std::to_string(static_cast<int>(x.art)) + " " + std::string(ziel.begin(), ziel.end()) + " " +
-             std::to_string(x.zahl) + " \"" + std::string(x.text.begin(), x.text.end()) + "\"";
+        s += "\n  art " + std::to_string(static_cast<int>(x.art)) + " " + std::string(ziel.begin(), ziel.end()) +
+             " " + std::to_string(x.zahl) + " \"" + std::string(x.text.begin(), x.text.end()) + "\"";
     }
     return s;
 }
@@ -124,7 +129,8 @@ protected:
 #define EXPECT_WIRKUNGEN(ist, soll) EXPECT_EQ(ist, soll) << beschreibung(ist)
 
 // The controls Tab reaches from the focus, one step at a time, around the whole chain.
-std::vector<Element> tabrunde(const modell::Fenstermodell& m, Testfenster f, bool rueckwaerts, std::size_t schritte)
+std::vector<Element> tabrunde(const modell::Fenstermodell& m, Testfenster f, bool rueckwaerts,
+                              std::size_t schritte)
 {
     std::vector<Element> besucht;
     for (std::size_t i = 0; i < schritte; ++i) {
@@ -158,10 +164,10 @@ TEST_F(Fenstermodell, TabReihenfolgeMitDenFeldernDerArtUndDenTafeln)
     fenster.artwaehlen(2);
     fenster.panelszeigen();
     fenster.fokusin = Element::rgfunktauswahl2;
-    const std::vector<Element> vor = {Element::eka,     Element::ekb,        Element::ekc,   Element::ekd,
-                                      Element::eke,     Element::etdx,       Element::cbabl, Element::sbpos,
-                                      Element::Button1, Element::bnfunkt,    Element::bhilfeende, Element::Memo1,
-                                      Element::Memo3,   Element::Button5,    Element::rgfunktauswahl2};
+    const std::vector<Element> vor = {
+        Element::eka,        Element::ekb,   Element::ekc,   Element::ekd,     Element::eke,
+        Element::etdx,       Element::cbabl, Element::sbpos, Element::Button1, Element::bnfunkt,
+        Element::bhilfeende, Element::Memo1, Element::Memo3, Element::Button5, Element::rgfunktauswahl2};
     EXPECT_EQ(tabrunde(modell, fenster, false, vor.size()), vor);
 }
 
@@ -183,9 +189,9 @@ TEST_F(Fenstermodell, VerlassenVonEtdxPrueftDenText)
         std::u16string text;
         bool ganzzahl;
     };
-    const Fall faelle[] = {{u"12", true},   {u" -3", true},   {u"3 ", false},      {u"$A", true},     {u"0x1F", true},
-                           {u"0", true},    {u"2147483647", true}, {u"2,5", false},   {u"abc", false},
-                           {u"", false},    {u"2147483648", false}, {u"1e2", false}};
+    const Fall faelle[] = {{u"12", true},   {u" -3", true}, {u"3 ", false},         {u"$A", true},
+                           {u"0x1F", true}, {u"0", true},   {u"2147483647", true},  {u"2,5", false},
+                           {u"abc", false}, {u"", false},   {u"2147483648", false}, {u"1e2", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.text.begin(), fall.text.end()));
         fenster.texte[Element::etdx] = fall.text;
@@ -196,7 +202,8 @@ TEST_F(Fenstermodell, VerlassenVonEtdxPrueftDenText)
         const auto ruecktab = modell.taste(fenster, Taste::tab, true, false);
         const Wirkungen klick = modell.klick(fenster, Element::bnfunkt);
         // Editions that hear of the move afterwards: the focus goes back, a click is dropped.
-        const Wirkungen nachmaus = modell.fokusverlassen(fenster, Element::etdx, Element::bnfunkt, Fokusgrund::maus);
+        const Wirkungen nachmaus =
+            modell.fokusverlassen(fenster, Element::etdx, Element::bnfunkt, Fokusgrund::maus);
         const Wirkungen nachtab = modell.fokusverlassen(fenster, Element::etdx, Element::cbabl, Fokusgrund::tab);
         if (fall.ganzzahl) {
             EXPECT_WIRKUNGEN(tab.wirkungen, Wirkungen{fokus(Element::cbabl, Fokusgrund::tab)});
@@ -210,9 +217,9 @@ TEST_F(Fenstermodell, VerlassenVonEtdxPrueftDenText)
             Wirkungen soll = abgewiesen;
             soll.push_back(w(Wirkungsart::klickverwerfen));
             EXPECT_WIRKUNGEN(klick, soll);
-            EXPECT_WIRKUNGEN(nachmaus, (Wirkungen{information(tschrittmeldung), text(Element::etdx, u"1"),
-                                                  fokus(Element::etdx, Fokusgrund::anderer),
-                                                  w(Wirkungsart::klickverwerfen)}));
+            EXPECT_WIRKUNGEN(
+                nachmaus, (Wirkungen{information(tschrittmeldung), text(Element::etdx, u"1"),
+                                     fokus(Element::etdx, Fokusgrund::anderer), w(Wirkungsart::klickverwerfen)}));
             EXPECT_WIRKUNGEN(nachtab, (Wirkungen{information(tschrittmeldung), text(Element::etdx, u"1"),
                                                  fokus(Element::etdx, Fokusgrund::anderer)}));
         }
@@ -279,7 +286,8 @@ TEST_F(Fenstermodell, FelderDerFunktionsart)
     const Wirkung zeigen_d = w(Wirkungsart::zeigen, Element::ekd), zeigen_e = w(Wirkungsart::zeigen, Element::eke);
     const Wirkung verbergen_d = w(Wirkungsart::verbergen, Element::ekd);
     const Wirkung verbergen_e = w(Wirkungsart::verbergen, Element::eke);
-    const Wirkung zeigen_ld = w(Wirkungsart::zeigen, Element::Labd), zeigen_le = w(Wirkungsart::zeigen, Element::Labe);
+    const Wirkung zeigen_ld = w(Wirkungsart::zeigen, Element::Labd),
+                  zeigen_le = w(Wirkungsart::zeigen, Element::Labe);
     const Wirkung verbergen_ld = w(Wirkungsart::verbergen, Element::Labd);
     const Wirkung verbergen_le = w(Wirkungsart::verbergen, Element::Labe);
     const Wirkungen soll[] = {{verbergen_d, verbergen_e, verbergen_ld, verbergen_le},
@@ -306,13 +314,15 @@ TEST_F(Fenstermodell, StartMitTextenFeldernUndFokus)
         const Wirkungen start = modell.start(fenster);
         ASSERT_GE(start.size(), 4u);
         EXPECT_EQ(start.back(), fokus(Element::rgfunktauswahl1, Fokusgrund::anderer));
-        EXPECT_NE(std::find(start.begin(), start.end(), text(Element::efdx, std::u16string(u"0") + trenner + u"01")),
-                  start.end());
+        EXPECT_NE(
+            std::find(start.begin(), start.end(), text(Element::efdx, std::u16string(u"0") + trenner + u"01")),
+            start.end());
         EXPECT_NE(std::find(start.begin(), start.end(), w(Wirkungsart::zeigen, Element::ekd)), start.end());
         EXPECT_NE(std::find(start.begin(), start.end(), w(Wirkungsart::verbergen, Element::eke)), start.end());
     }
     const Wirkungen start = modell.start(fenster);
-    const auto memo = std::find_if(start.begin(), start.end(), [](const Wirkung& x) { return x.ziel == Element::Memo3; });
+    const auto memo =
+        std::find_if(start.begin(), start.end(), [](const Wirkung& x) { return x.ziel == Element::Memo3; });
     ASSERT_NE(memo, start.end());
     EXPECT_EQ(memo->text.substr(0, 16), u"Dieses Programm\n");
     EXPECT_NE(memo->text.find(u"E-Mail: ableitung@example.org\n"), std::u16string::npos);
@@ -321,10 +331,12 @@ TEST_F(Fenstermodell, StartMitTextenFeldernUndFokus)
 
 TEST_F(Fenstermodell, TafelnUndMenue)
 {
-    EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::Anleitung1),
-                     (Wirkungen{w(Wirkungsart::zeigen, Element::gbhilfe), w(Wirkungsart::nachvorn, Element::gbhilfe)}));
-    EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::Info1),
-                     (Wirkungen{w(Wirkungsart::zeigen, Element::gbinfo), w(Wirkungsart::nachvorn, Element::gbinfo)}));
+    EXPECT_WIRKUNGEN(
+        modell.befehl(fenster, Element::Anleitung1),
+        (Wirkungen{w(Wirkungsart::zeigen, Element::gbhilfe), w(Wirkungsart::nachvorn, Element::gbhilfe)}));
+    EXPECT_WIRKUNGEN(
+        modell.befehl(fenster, Element::Info1),
+        (Wirkungen{w(Wirkungsart::zeigen, Element::gbinfo), w(Wirkungsart::nachvorn, Element::gbinfo)}));
     EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::Button1), Wirkungen{w(Wirkungsart::beenden)});
 
     const Wirkung zeichnen = w(Wirkungsart::zeichnen, Element::pbzfeld);
@@ -333,13 +345,14 @@ TEST_F(Fenstermodell, TafelnUndMenue)
     fenster.verborgen.erase(Element::bhilfeende);
     fenster.fokusin = Element::bhilfeende;
     EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::bhilfeende),
-                     (Wirkungen{fokus(Element::keines, Fokusgrund::anderer), w(Wirkungsart::verbergen, Element::gbhilfe),
-                                zeichnen}));
+                     (Wirkungen{fokus(Element::keines, Fokusgrund::anderer),
+                                w(Wirkungsart::verbergen, Element::gbhilfe), zeichnen}));
     // The information panel lies inside the help panel: hidden while the help panel is shown,
     // it uncovers nothing of the plot. The other way round it does.
     fenster.panelszeigen();
     fenster.fokusin = Element::eka;
-    EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::Button5), Wirkungen{w(Wirkungsart::verbergen, Element::gbinfo)});
+    EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::Button5),
+                     Wirkungen{w(Wirkungsart::verbergen, Element::gbinfo)});
     EXPECT_WIRKUNGEN(modell.befehl(fenster, Element::bhilfeende),
                      (Wirkungen{w(Wirkungsart::verbergen, Element::gbhilfe), zeichnen}));
     fenster.verborgen.insert(Element::gbhilfe);
@@ -366,23 +379,31 @@ TEST_F(Fenstermodell, WertetabelleMitMeldungenInDerReihenfolgeDerFelder)
          0,
          {{Element::eka, u"x"}, {Element::ekc, u""}},
          {verbergen, information(u"Bitte geben Sie den Koeffizienten a richtig an!"), text(Element::eka, u"1"),
-          information(u"Bitte geben Sie den Koeffizienten c richtig an!"), text(Element::ekc, u"1"), tabellen, zeigen,
-          zeichnen},
+          information(u"Bitte geben Sie den Koeffizienten c richtig an!"), text(Element::ekc, u"1"), tabellen,
+          zeigen, zeichnen},
          7.0},
         // d is not read for the first kind; for the third, e is read last.
         {"d ohne Belang", 0, {{Element::ekd, u"?"}}, {verbergen, tabellen, zeigen, zeichnen}, 7.0},
         {"e falsch, vierter Grad",
          2,
-         {{Element::eka, u"0"}, {Element::ekb, u"0"}, {Element::ekc, u"0"}, {Element::ekd, u"2"}, {Element::eke, u"1 1"}},
-         {verbergen, information(u"Bitte geben Sie den Koeffizienten e richtig an!"), text(Element::eke, u"1"), tabellen,
-          zeigen, zeichnen},
+         {{Element::eka, u"0"},
+          {Element::ekb, u"0"},
+          {Element::ekc, u"0"},
+          {Element::ekd, u"2"},
+          {Element::eke, u"1 1"}},
+         {verbergen, information(u"Bitte geben Sie den Koeffizienten e richtig an!"), text(Element::eke, u"1"),
+          tabellen, zeigen, zeichnen},
          -5.0},
         {"Schrittweite falsch",
          0,
          {{Element::efdx, u"abc"}},
          {verbergen, tabellen, fehlerbox(u"'abc' ist kein gültiger Gleitkommawert.")},
          0.0},
-        {"Ueberlauf", 0, {{Element::eka, u"1e308"}}, {verbergen, tabellen, fehlerbox(u"Gleitkommaüberlauf.")}, 0.0},
+        {"Ueberlauf",
+         0,
+         {{Element::eka, u"1e308"}},
+         {verbergen, tabellen, fehlerbox(u"Gleitkommaüberlauf.")},
+         0.0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

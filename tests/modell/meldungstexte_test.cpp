@@ -61,9 +61,17 @@ TEST(Fehlerbox, MeldungJederArtVonFehler)
     };
     EXPECT_EQ(meldung([] { throw fehler::Programmfehler(fehler::gleitkommaueberlauf); }), u"Gleitkommaüberlauf");
     EXPECT_EQ(meldung([] { throw std::bad_alloc(); }), u"Zu wenig Arbeitsspeicher");
-    EXPECT_EQ(meldung([] { throw std::runtime_error("Grö\xc3\x9f" "e \xf0\x9f\x98\x80"); }), u"Größe \U0001F600");
+    EXPECT_EQ(meldung([] {
+                  throw std::runtime_error("Grö\xc3\x9f"
+                                           "e \xf0\x9f\x98\x80");
+              }),
+              u"Größe \U0001F600");
     // Malformed UTF-8: a lone continuation byte, a cut sequence, an overlong form.
-    EXPECT_EQ(meldung([] { throw std::runtime_error("a\x80" "b\xc3"); }), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(meldung([] {
+                  throw std::runtime_error("a\x80"
+                                           "b\xc3");
+              }),
+              u"a\uFFFDb\uFFFD");
     EXPECT_EQ(meldung([] { throw std::runtime_error("\xc0\xaf"); }), u"\uFFFD");
     EXPECT_EQ(meldung([] { throw 7; }), u"Unbekannter Fehler");
 }
@@ -78,10 +86,10 @@ TEST(Rollleiste, PositionenFuerTastenUndSchritte)
         int nach;
     };
     const Fall faelle[] = {
-        {Rolltaste::rechts, 0, 1},       {Rolltaste::runter, 7, 8},     {Rolltaste::bildrunter, 7, 8},
-        {Rolltaste::links, 7, 6},        {Rolltaste::hoch, 7, 6},       {Rolltaste::bildhoch, 7, 6},
-        {Rolltaste::pos1, 321, 0},       {Rolltaste::ende, 3, 600},     {Rolltaste::rechts, 600, 600},
-        {Rolltaste::bildrunter, 600, 600}, {Rolltaste::links, 0, 0},    {Rolltaste::bildhoch, 0, 0},
+        {Rolltaste::rechts, 0, 1},         {Rolltaste::runter, 7, 8}, {Rolltaste::bildrunter, 7, 8},
+        {Rolltaste::links, 7, 6},          {Rolltaste::hoch, 7, 6},   {Rolltaste::bildhoch, 7, 6},
+        {Rolltaste::pos1, 321, 0},         {Rolltaste::ende, 3, 600}, {Rolltaste::rechts, 600, 600},
+        {Rolltaste::bildrunter, 600, 600}, {Rolltaste::links, 0, 0},  {Rolltaste::bildhoch, 0, 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(static_cast<int>(fall.taste));

@@ -1,5 +1,5 @@
-"""The program's terms are one text in four places: the information text of the window and of
-the page, the file LIZENZ and the package's copyright file. This checks that they agree, that the
+"""The program's terms are one text in three places: the information text that every edition of
+the window shows, the file LIZENZ and the package's copyright file. This checks that they agree, that the
 copyright file is in Debian's machine-readable format with the text of every licence it names,
 and that changelog and metainfo name the version being built.
 
@@ -30,12 +30,11 @@ def infotext(datei, anfang, ende):
     quelle = (wurzel / datei).read_text(encoding="utf-8")
     block = quelle[quelle.index(anfang):]
     block = block[:block.index(ende)]
-    return re.findall(r'"((?:[^"\\]|\\.)*)"', block)
+    return [z.removesuffix("\\n") for z in re.findall(r'"((?:[^"\\]|\\.)*)"', block)]
 
 
 bedingungen = lizenzzeilen((wurzel / "LIZENZ").read_text(encoding="utf-8"))
-for datei, anfang, ende in [("main/texte.cpp", "QStringList infotext()", "\n}\n"),
-                            ("web/seite/seite.js", "const infotext = [", "];")]:
+for datei, anfang, ende in [("modell/elemente.cpp", "std::u16string infotext()", "\n}\n")]:
     zeilen = infotext(datei, anfang, ende)
     if not any(zeilen[i:i + len(bedingungen)] == bedingungen for i in range(len(zeilen))):
         fehler.append(f"LIZENZ gibt die Bedingungen anders wieder als der Infotext in {datei}:\n"

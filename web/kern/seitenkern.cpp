@@ -178,7 +178,8 @@ EMSCRIPTEN_KEEPALIVE void ab_klick(int element)
 EMSCRIPTEN_KEEPALIVE void ab_befehl(int element)
 {
     try {
-        merken(gueltig(element) ? fenstermodell().befehl(zustand, static_cast<Element>(element)) : modell::Wirkungen{});
+        merken(gueltig(element) ? fenstermodell().befehl(zustand, static_cast<Element>(element))
+                                : modell::Wirkungen{});
     } catch (...) {
         merken({fenstermodell().fehlervon(std::current_exception())});
     }

@@ -103,6 +103,13 @@ describe('falsche Eingaben', () => {
       assert.equal(await seite.locator('#etdx').inputValue(), '1', ziel);
       await pruefen();
     }
+    // Only that click is dropped: Enter right after it still presses "neue Wertetabelle".
+    await eingeben(seite, 'etdx', 'abc');
+    await klickmitte(seite, 'cbabl');
+    assert.deepEqual(await meldungenbeantworten(seite), [tmeldung]);
+    await seite.keyboard.press('Enter');
+    assert.deepEqual(await meldungenbeantworten(seite), []);
+    assert.equal((await zustand(seite)).fwerte[0], bits(7)); // f(-3) of x² + x + 1
     // Enter in etdx presses the default button without the check; the check comes later.
     await eingeben(seite, 'etdx', '2,5');
     await seite.keyboard.press('Enter');
