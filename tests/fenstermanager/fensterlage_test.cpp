@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -97,24 +100,24 @@ public:
     }
 
     // Runs the event loop until `bedingung` holds and still holds after a whole round through
-    // the window system that brought no new report about the watched windows: every request
-    // of Qt's has reached the server, openbox has dealt with all of them (it answers a request
-    // for frame extents after the requests before it), and Qt has taken in every report that
-    // came of them, including the program's own answers to them. Fails the test rather than
-    // hang when that never happens.
+    // the window system that brought no new report about the watched windows. A round starts
+    // once Qt has nothing left to do (so the program's answers to earlier reports, a move say,
+    // are made); then every request of Qt's reaches the server, openbox deals with all of them
+    // (it answers a request for frame extents after the requests before it), and every report
+    // that came of them is in. Fails the test rather than hang when that never happens.
     void einschwingen(const QWidget* fenster, const std::function<bool()>& bedingung)
     {
         beobachten(fenster);
         for (;;) {
             ASSERT_TRUE(warten(bedingung)) << "der Fenstermanager meldet den erwarteten Stand nicht";
+            ASSERT_TRUE(warten(keinezeitgeber)) << "ein Zeitgeber des Programms läuft nicht ab";
+            leeren();
             const long vorher = meldungen_;
-            QCoreApplication::processEvents(); // the program's answers to reports already in
             qtabgleichen();
             ASSERT_TRUE(fenstermanagerabgleichen()) << "openbox antwortet nicht";
             qtabgleichen();
-            ASSERT_TRUE(warten(bedingung)) << "der Fenstermanager meldet den erwarteten Stand nicht";
-            QCoreApplication::processEvents();
-            if (meldungen_ == vorher) {
+            abholen();
+            if (meldungen_ == vorher && bedingung()) {
                 return;
             }
         }
@@ -228,6 +231,31 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // Whether the program has no step waiting for a single-shot timer (QTimer::singleShot with
+    // a delay), such as the nudge by which it makes a window manager report a frame: such a
+    // step is part of what it has left to do. Qt keeps those timers as children of the thread's
+    // event dispatcher until they have fired.
+    static bool keinezeitgeber()
+    {
+        const auto kinder = QThread::currentThread()->eventDispatcher()->children();
+        return std::none_of(kinder.begin(), kinder.end(), [](const QObject* k) {
+            return qstrcmp(k->metaObject()->className(), "QSingleShotTimer") == 0;
+        });
+    }
+
+    // Lets Qt handle everything it has: posted events, zero timers, the window system's events.
+    void leeren()
+    {
+        QAbstractEventDispatcher* verteiler = QThread::currentThread()->eventDispatcher();
+        for (int i = 0; i < 1000; ++i) {
+            abholen();
+            if (!verteiler->processEvents(QEventLoop::AllEvents)) {
+                break;
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Every request that Qt has made so far has reached the server: a round trip on Qt's own
