@@ -303,7 +303,7 @@ void einschwingen(const QWidget* fenster, const std::function<bool()>& bedingung
 {
     if (!unterx()) {
         // Offscreen there is no window manager; Qt alone decides, within the event loop.
-        ASSERT_TRUE(QTest::qWaitFor(bedingung));
+        ASSERT_TRUE(QTest::qWaitFor(bedingung, 60000));
         return;
     }
     auto& x = Xsicht::die();
@@ -318,7 +318,7 @@ void einschwingen(const QWidget* fenster, const std::function<bool()>& bedingung
 void zeigen(QWidget& fenster, bool maximiert)
 {
     maximiert ? fenster.showMaximized() : fenster.showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, 60000)); // a bound, generous for emulation
     einschwingen(
         &fenster, [&] { return fenster.isMaximized() == maximiert; }, maximiert);
 }
