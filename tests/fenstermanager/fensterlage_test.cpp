@@ -42,6 +42,31 @@ const QRect entwurf(138, 106, 696, 480); // the bounds when not maximised, frame
 
 bool unterx() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// Whether the program has no step waiting for a single-shot timer (QTimer::singleShot with
+// a delay), such as the nudge by which it makes a window manager report a frame: such a
+// step is part of what it has left to do. Qt keeps those timers as children of the thread's
+// event dispatcher until they have fired.
+bool keinezeitgeber()
+{
+    const auto kinder = QThread::currentThread()->eventDispatcher()->children();
+    return std::none_of(kinder.begin(), kinder.end(), [](const QObject* k) {
+        return qstrcmp(k->metaObject()->className(), "QSingleShotTimer") == 0;
+    });
+}
+
+// Lets Qt handle everything it has: posted events, zero timers, the window system's events.
+void qtleeren(const std::function<void()>& jedesmal = [] {})
+{
+    QAbstractEventDispatcher* verteiler = QThread::currentThread()->eventDispatcher();
+    for (int i = 0; i < 1000; ++i) {
+        jedesmal();
+        if (!verteiler->processEvents(QEventLoop::AllEvents)) {
+            break;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct Freigeben {
     void operator()(void* p) const { std::free(p); }
 };
@@ -233,29 +258,10 @@ private:
         }
     }
 
-    // Whether the program has no step waiting for a single-shot timer (QTimer::singleShot with
-    // a delay), such as the nudge by which it makes a window manager report a frame: such a
-    // step is part of what it has left to do. Qt keeps those timers as children of the thread's
-    // event dispatcher until they have fired.
-    static bool keinezeitgeber()
-    {
-        const auto kinder = QThread::currentThread()->eventDispatcher()->children();
-        return std::none_of(kinder.begin(), kinder.end(), [](const QObject* k) {
-            return qstrcmp(k->metaObject()->className(), "QSingleShotTimer") == 0;
-        });
-    }
-
-    // Lets Qt handle everything it has: posted events, zero timers, the window system's events.
+    // Lets Qt handle everything it has, taking this connection's reports on the way.
     void leeren()
     {
-        QAbstractEventDispatcher* verteiler = QThread::currentThread()->eventDispatcher();
-        for (int i = 0; i < 1000; ++i) {
-            abholen();
-            if (!verteiler->processEvents(QEventLoop::AllEvents)) {
-                break;
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qtleeren([this] { abholen(); });
     }
 
     // Every request that Qt has made so far has reached the server: a round trip on Qt's own
@@ -302,8 +308,14 @@ bool gerahmt(const QWidget* fenster) { return fenster->frameGeometry() != fenste
 void einschwingen(const QWidget* fenster, const std::function<bool()>& bedingung, bool maximiert)
 {
     if (!unterx()) {
-        // Offscreen there is no window manager; Qt alone decides, within the event loop.
-        ASSERT_TRUE(QTest::qWaitFor(bedingung, 60000));
+        // Offscreen there is no window manager; Qt alone decides, within the event loop: the
+        // window has settled once no timer of the program is pending.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                qtleeren();
+                return bedingung() && keinezeitgeber();
+            },
+            60000));
         return;
     }
     auto& x = Xsicht::die();
