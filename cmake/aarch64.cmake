@@ -23,4 +23,10 @@ set(QT_HOST_PATH /usr)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,/usr/lib/aarch64-linux-gnu")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-Wl,-rpath-link,/usr/lib/aarch64-linux-gnu")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# qemu-aarch64 without -L (and without QEMU_LD_PREFIX): the programs then start with the
+# dynamic loader /lib/ld-linux-aarch64.so.1 of the multiarch C library (libc6:arm64), which the
+# arm64 Qt needs anyway. With -L /usr/aarch64-linux-gnu qemu would take the cross toolchain's
+# loader (libc6-arm64-cross) instead, of another build of glibc than the libc.so.6 it then loads
+# from /usr/lib/aarch64-linux-gnu; with that pair every pthread_create spins for ever, so every
+# test in which Qt starts a thread hangs.
+set(CMAKE_CROSSCOMPILING_EMULATOR env -u QEMU_LD_PREFIX qemu-aarch64)

@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fontconfig locales qt6-translations-l10n
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox x11-utils libxcb1-dev
   desktop-file-utils appstream dpkg-dev file python3-debian man-db
   python3
 )

@@ -1,3 +1,17 @@
+// GCC 12 at -O3 warns (-Wrestrict) about a string copy in Boost's number formatting
+// (format_float_string, reached through erweitert::str below), with a length that no string can
+// have: a false warning of GCC's about std::string assignment after inlining (GCC bug 105329).
+// GCC judges the copy by the place of Boost's code, so the warning is silenced for that header
+// alone, included first here for that reason.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+#include <boost/multiprecision/detail/number_base.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 #include "gemeinsam/testhilfen.h"
 
 #include <clocale>
