@@ -18,8 +18,8 @@
 // - Enter (without Shift, Ctrl, Alt) presses the focused push button, gives a memo its new line,
 //   and everywhere else presses "neue Wertetabelle" without moving the focus.
 // - When the focus is to leave etdx for another control of the window and its text is not a
-//   whole number: the message "Angabe für Schrittweite muss ganzzahlig sein!", then "1" in
-//   etdx; the focus stays in etdx and the click that tried to move it has no effect.
+//   whole number: the message `tschrittmeldung`, then "1" in etdx; the focus stays in etdx
+//   and the click that tried to move it has no effect.
 // - The fields d and e (with their labels) show for the kinds that have them; a hidden control
 //   that holds the focus gives it up, and then no control has it.
 // - The panels open in front of what is shown; "zurück" hides its panel.
