@@ -21,18 +21,6 @@ namespace {
 
 QColor farbe(Farbe f) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | f)); }
 
-// The raster's own pixels hold stand-ins where the pass has not drawn (the image keeps its
-// pixels there) and where letters lie (the image holds them at its own resolution). The
-// raster itself only ever writes opaque words.
-constexpr std::uint32_t unberuehrt = 0x00000000u;
-constexpr std::uint32_t schriftmarke = 0x01000000u;
-bool gemalt(std::uint32_t wert) { return (wert >> 24) == 0xFFu; }
-
-int ganzesverhaeltnis(qreal verhaeltnis)
-{
-    return static_cast<int>(std::lround(std::clamp(verhaeltnis, qreal(1), qreal(64))));
-}
-
 bool wortformat(QImage::Format format)
 {
     // Opaque colours have the same 32-bit word in all three.
@@ -43,7 +31,7 @@ bool wortformat(QImage::Format format)
 } // namespace
 
 // The letters in the window font. A label's cells, filled with the brush colour and lettered
-// by QPainter, are drawn once on an image of their own at the pass's ratio and kept.
+// by QPainter at the pass's resolution, are drawn once on an image of their own and kept.
 class QtZeichenflaeche::Fensterschrift final : public Schrift {
 public:
     Fensterschrift(QtZeichenflaeche& flaeche, const QFont& schrift)
@@ -81,71 +69,41 @@ public:
     }
     int zeilenhoehe() const override { return masse_.height(); }
 
-    void zeichne(int x, int y, std::u16string_view text) override
+    // The cells in the raster's pixels, which are the image's (or its copy's).
+    void zeichne(int x, int y, int breite, int hoehe, std::u16string_view text) override
     {
         QtZeichenflaeche& f = flaeche_;
-        if (!f.bild_) {
+        if (!f.bild_ || breite <= 0 || hoehe <= 0) {
             return;
         }
-        const int r = f.verhaeltnis_;
-        const QImage& zelle = zellenbild(text, r, f.raster_->pinselfarbe());
-        // The cells in field coordinates, held to the field, then in the image's pixels.
-        const QRect zellen(x, y, textbreite(text), zeilenhoehe());
-        const QRect sichtbar = zellen & QRect(0, 0, f.raster_->breite(), f.raster_->hoehe());
-        if (sichtbar.isEmpty()) {
-            return;
-        }
-        if (f.direkt_) {
-            // At ratio 1 the raster's pixels are the image's.
-            for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
-                const auto* quelle = reinterpret_cast<const std::uint32_t*>(zelle.constScanLine(zy - y));
-                std::uint32_t* ziel = f.raster_->bildpunkte() + static_cast<std::ptrdiff_t>(zy) * f.zeilenabstand_;
-                std::copy(quelle + (sichtbar.left() - x), quelle + (sichtbar.right() + 1 - x),
-                          ziel + sichtbar.left());
-            }
-            return;
-        }
-        QImage& bild = *f.bild_;
-        const QRect geraet =
-            QRect((f.feld_.topLeft() + sichtbar.topLeft()) * r, sichtbar.size() * r) & bild.rect();
-        const QPoint ursprung = (f.feld_.topLeft() + QPoint(x, y)) * r;
-        const bool woerter = wortformat(bild.format());
-        for (int gy = geraet.top(); gy <= geraet.bottom(); ++gy) {
-            const auto* quelle = reinterpret_cast<const QRgb*>(zelle.constScanLine(gy - ursprung.y()));
-            if (woerter) {
-                auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(gy));
-                std::copy(quelle + (geraet.left() - ursprung.x()), quelle + (geraet.right() + 1 - ursprung.x()),
-                          ziel + geraet.left());
-            } else {
-                for (int gx = geraet.left(); gx <= geraet.right(); ++gx) {
-                    bild.setPixel(gx, gy, quelle[gx - ursprung.x()]);
-                }
-            }
-        }
-        // The image holds the cells now; what the raster draws over them later replaces them.
-        Rasterflaeche& raster = *f.raster_;
+        Rasterflaeche& raster = f.flaeche_->raster();
+        const QImage& zelle = zellenbild(text, breite, hoehe, f.flaeche_->verhaeltnis(), raster.pinselfarbe());
+        const QRect sichtbar = QRect(x, y, breite, hoehe) & QRect(0, 0, raster.breite(), raster.hoehe());
         for (int zy = sichtbar.top(); zy <= sichtbar.bottom(); ++zy) {
-            std::uint32_t* zeile = raster.bildpunkte() + static_cast<std::ptrdiff_t>(zy) * raster.breite();
-            std::fill(zeile + sichtbar.left(), zeile + sichtbar.right() + 1, schriftmarke);
+            const auto* quelle = reinterpret_cast<const std::uint32_t*>(zelle.constScanLine(zy - y));
+            std::uint32_t* ziel = raster.bildpunkte() + static_cast<std::ptrdiff_t>(zy) * f.zeilenabstand_;
+            std::copy(quelle + (sichtbar.left() - x), quelle + (sichtbar.right() + 1 - x), ziel + sichtbar.left());
         }
     }
 
 private:
     static constexpr std::size_t behalten = 16;
 
-    // The cells of `text` at ratio r: the brush colour, the letters in black, held to the cells.
-    const QImage& zellenbild(std::u16string_view text, int r, Farbe pinsel)
+    // The cells of `text`, breite x hoehe device pixels at ratio s: the brush colour, the
+    // letters in black, held to the cells.
+    const QImage& zellenbild(std::u16string_view text, int breite, int hoehe, double s, Farbe pinsel)
     {
         for (const Zelle& z : zellen_) {
-            if (z.verhaeltnis == r && z.pinsel == pinsel && z.text == text) {
+            if (z.verhaeltnis == s && z.pinsel == pinsel && z.bild.width() == breite && z.bild.height() == hoehe &&
+                z.text == text) {
                 return z.bild;
             }
         }
         if (zellen_.size() >= behalten) {
             zellen_.clear();
         }
-        QImage bild(std::max(textbreite(text), 1) * r, std::max(zeilenhoehe(), 1) * r, bildformat);
-        bild.setDevicePixelRatio(r);
+        QImage bild(breite, hoehe, bildformat);
+        bild.setDevicePixelRatio(s);
         bild.fill(farbe(pinsel));
         {
             QPainter maler(&bild);
@@ -155,13 +113,13 @@ private:
             maler.setPen(farbe(schwarz));
             maler.drawText(QPoint(0, masse_.ascent()), plattform::qtext(text));
         }
-        zellen_.push_back({std::u16string(text), r, pinsel, std::move(bild)});
+        zellen_.push_back({std::u16string(text), s, pinsel, std::move(bild)});
         return zellen_.back().bild;
     }
 
     struct Zelle {
         std::u16string text;
-        int verhaeltnis;
+        double verhaeltnis;
         Farbe pinsel;
         QImage bild;
     };
@@ -175,7 +133,7 @@ private:
     std::vector<Zelle> zellen_;
 };
 
-QtZeichenflaeche::QtZeichenflaeche() : raster_(std::make_unique<Rasterflaeche>(0, 0))
+QtZeichenflaeche::QtZeichenflaeche() : flaeche_(std::make_unique<Geraeteflaeche>(0, 0, 1.0))
 {
     // The labels are drawn in plain pixels, like every other stroke of the field.
     schriftart_ = plattform::fensterschrift();
@@ -185,100 +143,89 @@ QtZeichenflaeche::QtZeichenflaeche() : raster_(std::make_unique<Rasterflaeche>(0
 
 QtZeichenflaeche::~QtZeichenflaeche() = default;
 
-void QtZeichenflaeche::rasterbereiten(QSize groesse)
+void QtZeichenflaeche::flaechebereiten(QSize groesse, double verhaeltnis)
 {
-    if (raster_->breite() == groesse.width() && raster_->hoehe() == groesse.height()) {
+    const double s = Geraeteflaeche::gehalten(verhaeltnis);
+    if (flaeche_->breite() == groesse.width() && flaeche_->hoehe() == groesse.height() &&
+        flaeche_->verhaeltnis() == s) {
         return;
     }
-    auto neu = std::make_unique<Rasterflaeche>(groesse.width(), groesse.height());
-    neu->setzestiftfarbe(raster_->stiftfarbe());
-    neu->setzestiftbreite(raster_->stiftbreite());
-    raster_ = std::move(neu);
+    auto neu = std::make_unique<Geraeteflaeche>(groesse.width(), groesse.height(), s);
+    neu->setzestiftfarbe(flaeche_->stiftfarbe());
+    neu->setzestiftbreite(flaeche_->stiftbreite());
+    flaeche_ = std::move(neu);
 }
 
 void QtZeichenflaeche::beginne(QImage& bild)
 {
-    const int r = ganzesverhaeltnis(bild.devicePixelRatio());
-    beginne(bild, QRect(0, 0, bild.width() / r, bild.height() / r));
+    const double s = Geraeteflaeche::gehalten(bild.devicePixelRatio());
+    // The largest logical field whose device pixels the image holds.
+    auto logisch = [s](int geraet) {
+        int l = static_cast<int>(std::floor(geraet / s));
+        while (l > 0 && Geraeteflaeche::geraetemass(l, s) > geraet) {
+            --l;
+        }
+        while (Geraeteflaeche::geraetemass(l + 1, s) <= geraet) {
+            ++l;
+        }
+        return l;
+    };
+    beginne(bild, QRect(0, 0, logisch(bild.width()), logisch(bild.height())));
 }
 
 void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
 {
     beende();
-    verhaeltnis_ = ganzesverhaeltnis(bild.devicePixelRatio());
-    if (bild.devicePixelRatio() != verhaeltnis_) {
-        bild.setDevicePixelRatio(verhaeltnis_);
-    }
-    feld_ = feld;
-    rasterbereiten(feld_.isEmpty() ? QSize(0, 0) : feld_.size());
-    raster_->passbeginnen();
-    raster_->setzeschrift(schrift_.get());
+    const double s = Geraeteflaeche::gehalten(bild.devicePixelRatio());
+    feld_ = feld.isEmpty() ? QRect() : feld;
+    flaechebereiten(feld_.size(), s);
+    flaeche_->passbeginnen();
+    flaeche_->setzeschrift(schrift_.get());
     if (bild.isNull()) {
         return;
     }
     bild_ = &bild;
     schrift_->passbeginnen(bild);
-    const QRect geraetefeld(feld_.topLeft() * verhaeltnis_, feld_.size() * verhaeltnis_);
-    direkt_ =
-        verhaeltnis_ == 1 && wortformat(bild.format()) && bild.rect().contains(geraetefeld) && !feld_.isEmpty();
-    if (direkt_) {
+    geraetfeld_ = QRect(Geraeteflaeche::geraetemass(feld_.x(), s), Geraeteflaeche::geraetemass(feld_.y(), s),
+                        flaeche_->raster().breite(), flaeche_->raster().hoehe());
+    Rasterflaeche& raster = flaeche_->raster();
+    if (wortformat(bild.format()) && bild.rect().contains(geraetfeld_) && !geraetfeld_.isEmpty()) {
         const qsizetype zeile = bild.bytesPerLine();
-        auto* anfang = reinterpret_cast<std::uint32_t*>(bild.bits() + feld_.y() * zeile) + feld_.x();
+        auto* anfang = reinterpret_cast<std::uint32_t*>(bild.bits() + geraetfeld_.y() * zeile) + geraetfeld_.x();
         zeilenabstand_ = static_cast<std::ptrdiff_t>(zeile / 4);
-        raster_->zeichneauf(anfang, zeilenabstand_);
-    } else {
-        raster_->zeichneauf(nullptr, 0);
-        std::fill_n(raster_->bildpunkte(),
-                    static_cast<std::size_t>(raster_->breite()) * static_cast<std::size_t>(raster_->hoehe()),
-                    unberuehrt);
+        raster.zeichneauf(anfang, zeilenabstand_);
+        return;
     }
+    // Another format, or a field reaching beyond the image: a copy of the field's pixels (white
+    // where the image has none), drawn on and put back.
+    kopie_ = QImage(geraetfeld_.size().expandedTo(QSize(1, 1)), bildformat);
+    kopie_.fill(Qt::white);
+    {
+        QPainter maler(&kopie_);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        QImage teil = bild.copy(geraetfeld_);
+        teil.setDevicePixelRatio(1);
+        maler.drawImage(QPoint(0, 0), teil);
+    }
+    zeilenabstand_ = static_cast<std::ptrdiff_t>(kopie_.bytesPerLine() / 4);
+    raster.zeichneauf(reinterpret_cast<std::uint32_t*>(kopie_.bits()), zeilenabstand_);
 }
 
 void QtZeichenflaeche::beende()
 {
-    if (bild_ && !direkt_) {
-        uebertragen();
-    }
-    raster_->zeichneauf(nullptr, 0);
-    bild_ = nullptr;
-    direkt_ = false;
-    verhaeltnis_ = 1;
-}
-
-void QtZeichenflaeche::uebertragen()
-{
-    QImage& bild = *bild_;
-    const int r = verhaeltnis_;
-    const bool woerter = wortformat(bild.format());
-    const QRect ziel = bild.rect();
-    const std::uint32_t* punkte = raster_->bildpunkte();
-    for (int y = 0; y < raster_->hoehe(); ++y) {
-        const std::uint32_t* zeile = punkte + static_cast<std::ptrdiff_t>(y) * raster_->breite();
-        int x = 0;
-        while (x < raster_->breite()) {
-            const std::uint32_t wert = zeile[x];
-            if (!gemalt(wert)) {
-                ++x;
-                continue;
-            }
-            const int anfang = x;
-            while (x < raster_->breite() && zeile[x] == wert) {
-                ++x;
-            }
-            // Runs of one colour, as blocks, held to the image.
-            const QRect bloecke = QRect((feld_.x() + anfang) * r, (feld_.y() + y) * r, (x - anfang) * r, r) & ziel;
-            for (int by = bloecke.top(); by <= bloecke.bottom(); ++by) {
-                if (woerter) {
-                    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(by));
-                    std::fill(z + bloecke.left(), z + bloecke.right() + 1, static_cast<QRgb>(wert));
-                } else {
-                    for (int bx = bloecke.left(); bx <= bloecke.right(); ++bx) {
-                        bild.setPixel(bx, by, static_cast<QRgb>(wert));
-                    }
-                }
+    if (bild_ && !kopie_.isNull()) {
+        QImage& bild = *bild_;
+        const QRect ziel = geraetfeld_ & bild.rect();
+        for (int y = ziel.top(); y <= ziel.bottom(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(kopie_.constScanLine(y - geraetfeld_.y()));
+            for (int x = ziel.left(); x <= ziel.right(); ++x) {
+                bild.setPixel(x, y, zeile[x - geraetfeld_.x()]);
             }
         }
     }
+    kopie_ = QImage();
+    flaeche_->raster().zeichneauf(nullptr, 0);
+    bild_ = nullptr;
 }
 
 bool QtZeichenflaeche::aktiv() const { return bild_ != nullptr; }
@@ -290,49 +237,49 @@ int QtZeichenflaeche::hoehe() const { return feld_.height(); }
 void QtZeichenflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
 {
     if (bild_) {
-        raster_->rechteckfuellen(links, oben, rechts, unten);
+        flaeche_->rechteckfuellen(links, oben, rechts, unten);
     }
 }
 
-void QtZeichenflaeche::bewegenach(int x, int y) { raster_->bewegenach(x, y); }
+void QtZeichenflaeche::bewegenach(int x, int y) { flaeche_->bewegenach(x, y); }
 
 void QtZeichenflaeche::liniebis(int x, int y)
 {
     if (bild_) {
-        raster_->liniebis(x, y);
+        flaeche_->liniebis(x, y);
     } else {
-        raster_->bewegenach(x, y);
+        flaeche_->bewegenach(x, y);
     }
 }
 
 void QtZeichenflaeche::streckezeichnen(double x1, double y1, double x2, double y2)
 {
     if (bild_) {
-        raster_->streckezeichnen(x1, y1, x2, y2);
+        flaeche_->streckezeichnen(x1, y1, x2, y2);
     } else {
-        raster_->bewegenach(ganz(x2), ganz(y2));
+        flaeche_->bewegenach(ganz(x2), ganz(y2));
     }
 }
 
 void QtZeichenflaeche::textaus(int x, int y, std::u16string_view text)
 {
     if (bild_) {
-        raster_->textaus(x, y, text);
+        flaeche_->textaus(x, y, text);
     }
 }
 
 void QtZeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
 {
     if (bild_) {
-        raster_->ellipse(x1, y1, x2, y2);
+        flaeche_->ellipse(x1, y1, x2, y2);
     }
 }
 
-Farbe QtZeichenflaeche::stiftfarbe() const { return raster_->stiftfarbe(); }
-void QtZeichenflaeche::setzestiftfarbe(Farbe f) { raster_->setzestiftfarbe(f); }
-int QtZeichenflaeche::stiftbreite() const { return raster_->stiftbreite(); }
-void QtZeichenflaeche::setzestiftbreite(int b) { raster_->setzestiftbreite(b); }
-Farbe QtZeichenflaeche::pinselfarbe() const { return raster_->pinselfarbe(); }
-void QtZeichenflaeche::setzepinselfarbe(Farbe f) { raster_->setzepinselfarbe(f); }
+Farbe QtZeichenflaeche::stiftfarbe() const { return flaeche_->stiftfarbe(); }
+void QtZeichenflaeche::setzestiftfarbe(Farbe f) { flaeche_->setzestiftfarbe(f); }
+int QtZeichenflaeche::stiftbreite() const { return flaeche_->stiftbreite(); }
+void QtZeichenflaeche::setzestiftbreite(int b) { flaeche_->setzestiftbreite(b); }
+Farbe QtZeichenflaeche::pinselfarbe() const { return flaeche_->pinselfarbe(); }
+void QtZeichenflaeche::setzepinselfarbe(Farbe f) { flaeche_->setzepinselfarbe(f); }
 
 } // namespace plot

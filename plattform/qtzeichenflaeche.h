@@ -13,13 +13,11 @@
 // black on cells filled with the brush colour, in the window font without smoothing.
 // Everything is clipped to the field.
 //
-// At ratio 1, on an image of 32-bit words that holds the whole field, the raster draws straight
-// into the image's pixels. On an image with a device pixel ratio r > 1 the field keeps its size
-// in logical pixels (the image's size over r) and every logical pixel is an r x r block of
-// device pixels: the raster draws at ratio 1 into pixels of its own, and the pixels a pass
-// touched are copied to the image as blocks when it ends (so too for other image formats).
-// Only the letters are drawn at the image's resolution, held to their cells, which are whole
-// blocks; a later line over a cell replaces the blocks it covers.
+// The image's device pixel ratio s, whole or not, is the device's: the field keeps its size in
+// logical pixels and the raster draws at the image's own resolution (Geraeteflaeche), straight
+// into the image's pixels when it holds 32-bit words, so lines, curves and the marker are as
+// fine as the device allows and the picture needs no scaling afterwards. The letters are drawn
+// by QPainter at that resolution into their cells.
 //
 // A label's cells are drawn by QPainter once, on a small image of their own, and kept for the
 // next passes (the plot draws the same four labels in every pass); a pass itself then needs no
@@ -32,6 +30,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
 #include "plot/zeichenflaeche.h"
 
@@ -53,9 +52,8 @@ public:
     // pixel and nothing is drawn outside it. As the platform does before every paint, the
     // brush becomes white and the font the window font; the pen stays as the last pass left
     // it. The image must stay alive and unmoved until beende(), and should be opaque and 32
-    // bits a pixel. Its device pixel ratio should be a whole number: another one is rounded to
-    // the nearest whole number (at least 1), which the image then carries, so that logical
-    // pixels stay whole blocks.
+    // bits a pixel (another format is drawn through a copy). The field's device pixels are
+    // Geraeteflaeche::geraetemass of its logical ones at the image's ratio.
     void beginne(QImage& bild, const QRect& feld);
     void beginne(QImage& bild);
     // Ends the pass; the image then holds everything drawn.
@@ -79,18 +77,16 @@ public:
 
 private:
     class Fensterschrift;
-    // The raster for a field of this size, with the pen carried over.
-    void rasterbereiten(QSize groesse);
-    // Past ratio 1 or on another format: the pixels the pass touched, as blocks of the image.
-    void uebertragen();
+    // The surface for a field of this size at this ratio, with the pen carried over.
+    void flaechebereiten(QSize groesse, double verhaeltnis);
 
     QImage* bild_ = nullptr;
-    QRect feld_;
-    int verhaeltnis_ = 1;
-    // Whether the raster draws straight into the image's pixels, rows this many words apart.
-    bool direkt_ = false;
-    std::ptrdiff_t zeilenabstand_ = 0;
-    std::unique_ptr<Rasterflaeche> raster_;
+    QRect feld_;       // logical pixels
+    QRect geraetfeld_; // the same in the image's pixels
+    // On an image of another format the pass draws on a copy of the field, put back at the end.
+    QImage kopie_;
+    std::ptrdiff_t zeilenabstand_ = 0; // of the pixels the raster draws into, in words
+    std::unique_ptr<Geraeteflaeche> flaeche_;
     std::unique_ptr<Fensterschrift> schrift_;
     QFont schriftart_;
 };

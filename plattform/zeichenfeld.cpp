@@ -3,9 +3,6 @@
 #include <QPainter>
 #include <QTransform>
 
-#include <algorithm>
-#include <cmath>
-
 #include "plattform/handler.h"
 #include "plattform/qtzeichenflaeche.h"
 
@@ -33,14 +30,6 @@ qreal geraeteverhaeltnis(const QPainter& maler, qreal vorgabe)
     return vorgabe;
 }
 
-// The pass is drawn at a whole ratio, so that every logical pixel is a block of device
-// pixels: a fractional ratio is rounded up (a little tolerance keeps 2.0000001 at 2), and
-// the painter scales the picture down smoothly.
-int passverhaeltnis(qreal verhaeltnis)
-{
-    return std::clamp(static_cast<int>(std::ceil(verhaeltnis - 1.0 / 64)), 1, 8);
-}
-
 } // namespace
 
 void Zeichenfeld::paintEvent(QPaintEvent*)
@@ -48,13 +37,16 @@ void Zeichenfeld::paintEvent(QPaintEvent*)
     QPainter maler(this);
     const qreal geraet = geraeteverhaeltnis(maler, devicePixelRatio());
     if (malen_) {
-        const int r = passverhaeltnis(geraet);
-        if (passbild_.size() != size() * r || passbild_.devicePixelRatio() != r) {
-            passbild_ = QImage(size() * r, QImage::Format_RGB32);
-            passbild_.setDevicePixelRatio(r);
+        // The pass at the device's own resolution, fractional ratios included.
+        const double s = plot::Geraeteflaeche::gehalten(geraet);
+        const QSize pixel(plot::Geraeteflaeche::geraetemass(width(), s),
+                          plot::Geraeteflaeche::geraetemass(height(), s));
+        if (passbild_.size() != pixel || passbild_.devicePixelRatio() != s) {
+            passbild_ = QImage(pixel, plot::QtZeichenflaeche::bildformat);
+            passbild_.setDevicePixelRatio(s);
         }
         verworfen_ = false;
-        leinwand_->beginne(passbild_);
+        leinwand_->beginne(passbild_, rect());
         if (!ausfuehren(malen_, true)) {
             verworfen_ = true;
         }
@@ -68,8 +60,8 @@ void Zeichenfeld::paintEvent(QPaintEvent*)
         maler.fillRect(rect(), Qt::white);
     } else {
         // At the picture's own ratio the image lands 1:1 on the device pixels; otherwise (a
-        // fractional screen ratio, or a picture from before the window changed screens) Qt
-        // scales it, smoothly rather than in uneven blocks.
+        // picture from before the window changed screens) Qt scales it, smoothly rather than
+        // in uneven blocks.
         if (bild_.devicePixelRatio() != geraet) {
             maler.setRenderHint(QPainter::SmoothPixmapTransform);
         }

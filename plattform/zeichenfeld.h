@@ -3,10 +3,9 @@
 // handler. Every pass draws into an off-screen image; only a pass that completes replaces the
 // picture on screen, so a failed pass leaves the last complete picture standing.
 //
-// The image has the device's resolution: on a screen with a device pixel ratio r it is r
-// times the field's size and carries the ratio r, so the field keeps its logical geometry and
-// the picture maps 1:1 to device pixels. A fractional ratio is rounded up for the image, which
-// is then scaled down smoothly.
+// The image has the device's resolution: on a screen with a device pixel ratio s, whole or not,
+// it has the field's size times s (rounded) and carries the ratio s, so the field keeps its
+// logical geometry and the picture maps 1:1 to device pixels.
 
 #include <QImage>
 #include <QWidget>

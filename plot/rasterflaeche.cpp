@@ -270,7 +270,7 @@ void Rasterflaeche::streckezeichnen(double x1, double y1, double x2, double y2)
 void Rasterflaeche::strecke(Festpunkt a, Festpunkt b)
 {
     eigenebereiten();
-    if (stiftbreite_ <= 1) {
+    if (feinebreite_ <= fest) {
         duenn(a, b);
     } else {
         breit(a, b);
@@ -349,7 +349,7 @@ void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
 
 void Rasterflaeche::breit(Festpunkt a, Festpunkt b)
 {
-    const ganz64 r = ganz64{std::min(stiftbreite_, breitegrenze)} * halb; // half the width
+    const ganz64 r = std::min(feinebreite_, breitegrenze * fest) / 2; // half the width
     const ganz64 r2 = r * r;
     const ganz64 dx = b.x - a.x;
     const ganz64 dy = b.y - a.y;
@@ -391,7 +391,7 @@ void Rasterflaeche::textaus(int x, int y, std::u16string_view text)
     const int zeilen = schrift_ ? schrift_->zeilenhoehe() : 13;
     rechteckfuellen(x, y, x + weite, y + zeilen);
     if (schrift_) {
-        schrift_->zeichne(x, y, text);
+        schrift_->zeichne(x, y, weite, zeilen, text);
     }
     positionx_ = x + weite;
     positiony_ = y;
@@ -455,7 +455,15 @@ void Rasterflaeche::ellipse(int x1, int y1, int x2, int y2)
 Farbe Rasterflaeche::stiftfarbe() const { return stiftfarbe_; }
 void Rasterflaeche::setzestiftfarbe(Farbe farbe) { stiftfarbe_ = farbe; }
 int Rasterflaeche::stiftbreite() const { return stiftbreite_; }
-void Rasterflaeche::setzestiftbreite(int breite) { stiftbreite_ = breite; }
+void Rasterflaeche::setzestiftbreite(int breite)
+{
+    stiftbreite_ = breite;
+    feinebreite_ = ganz64{std::clamp(breite, 0, breitegrenze)} * fest;
+}
+void Rasterflaeche::setzefeinebreite(std::int64_t breite256)
+{
+    feinebreite_ = std::clamp<ganz64>(breite256, 0, breitegrenze * fest);
+}
 Farbe Rasterflaeche::pinselfarbe() const { return pinselfarbe_; }
 void Rasterflaeche::setzepinselfarbe(Farbe farbe) { pinselfarbe_ = farbe; }
 

@@ -20,7 +20,8 @@
 //   the same pixels whichever way it runs, but for its two ends.
 // - Wider line: every pixel whose centre lies within half the pen width of the segment,
 //   distance exactly equal included: a solid stroke with semicircular ends (a disc for a
-//   segment of no length). Widths above 4096 are drawn 4096 wide.
+//   segment of no length). Widths above 4096 are drawn 4096 wide. A width set in 1/256 pixel
+//   (setzefeinebreite) is halved to whole 1/256 for the distance.
 // - Ends that are not whole pixels are first rounded to 1/256 pixel (to nearest, halves to
 //   even), but held strictly between the whole pixels they lie between (at least 1/256 from
 //   either), so that each end keeps its pixel in both directions. A segment reaching beyond
@@ -59,9 +60,10 @@ public:
     virtual ~Schrift() = default;
     virtual int textbreite(std::u16string_view text) const = 0; // width of the text's cells, pixels
     virtual int zeilenhoehe() const = 0;                        // height of one line (13)
-    // Draws the letters with the top-left of the first cell at (x, y) in field coordinates,
-    // after the surface has filled the cells with the brush colour. Clipped to the field.
-    virtual void zeichne(int x, int y, std::u16string_view text) = 0;
+    // Draws the letters in the cells at (x, y), breite x hoehe, in the pixels of the surface
+    // that asks (device pixels on a Geraeteflaeche), after it has filled them with the brush
+    // colour. Clipped to the field.
+    virtual void zeichne(int x, int y, int breite, int hoehe, std::u16string_view text) = 0;
 };
 
 class Rasterflaeche final : public Zeichenflaeche {
@@ -69,6 +71,9 @@ public:
     // A field of breite x hoehe pixels (negative sizes count as 0), all white at first. The pen
     // starts black and 1 wide, the brush white.
     Rasterflaeche(int breite, int hoehe);
+    // It may point into its own pixels, so it is neither copied nor moved.
+    Rasterflaeche(const Rasterflaeche&) = delete;
+    Rasterflaeche& operator=(const Rasterflaeche&) = delete;
 
     void setzeschrift(Schrift* schrift); // not owned; nullptr: cells filled, no letters
     void passbeginnen();                 // as the platform does before every paint: brush white
@@ -96,6 +101,10 @@ public:
     void setzestiftbreite(int breite) override;
     Farbe pinselfarbe() const override;
     void setzepinselfarbe(Farbe farbe) override;
+    // A line's width in 1/256 pixel, for lines scaled to a device (Geraeteflaeche): up to 256 a
+    // line of width 1, above it a stroke of exactly that width. setzestiftbreite(w) sets 256 w;
+    // the ellipse keeps using the whole width.
+    void setzefeinebreite(std::int64_t breite256);
 
     // A point in 1/256 pixel.
     struct Festpunkt {
@@ -121,6 +130,7 @@ private:
     Schrift* schrift_ = nullptr;
     Farbe stiftfarbe_ = schwarz;
     int stiftbreite_ = 1;
+    std::int64_t feinebreite_ = 256;
     Farbe pinselfarbe_ = weiss;
     int positionx_ = 0;
     int positiony_ = 0;

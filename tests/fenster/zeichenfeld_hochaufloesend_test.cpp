@@ -1,15 +1,16 @@
-// The plot field on devices with a device pixel ratio above 1: its picture has the device's
-// resolution, lands 1:1 on the device pixels, and a failed pass still leaves the last one.
+// The plot field on devices with a device pixel ratio other than 1, whole or fractional: its
+// picture has the device's resolution, lands 1:1 on the device pixels, and a failed pass still
+// leaves the last one.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cmath>
 #include <string>
 
 #include "gemeinsam/testtabellen.h"
 #include "plattform/qtzeichenflaeche.h"
 #include "plattform/zeichenfeld.h"
+#include "plot/geraeteflaeche.h"
 #include "plot/zeichenpass.h"
 
 namespace {
@@ -34,8 +35,8 @@ protected:
     // The field rendered onto an image of the given ratio, magenta where nothing is drawn.
     QImage gerendert(qreal verhaeltnis)
     {
-        QImage ziel(static_cast<int>(std::ceil(600 * verhaeltnis)), static_cast<int>(std::ceil(400 * verhaeltnis)),
-                    QImage::Format_RGB32);
+        QImage ziel(plot::Geraeteflaeche::geraetemass(600, verhaeltnis),
+                    plot::Geraeteflaeche::geraetemass(400, verhaeltnis), QImage::Format_RGB32);
         ziel.setDevicePixelRatio(verhaeltnis);
         ziel.fill(magenta);
         feld.render(&ziel);
@@ -43,9 +44,10 @@ protected:
     }
 
     // The same pass drawn on the surface directly, at ratio r.
-    QImage direkt(int r) const
+    QImage direkt(qreal r) const
     {
-        QImage bild(600 * r, 400 * r, plot::QtZeichenflaeche::bildformat);
+        QImage bild(plot::Geraeteflaeche::geraetemass(600, r), plot::Geraeteflaeche::geraetemass(400, r),
+                    plot::QtZeichenflaeche::bildformat);
         bild.setDevicePixelRatio(r);
         plot::QtZeichenflaeche flaeche;
         plot::Zeichensitzung sitzung(flaeche, bild);
@@ -58,50 +60,18 @@ protected:
     plattform::Zeichenfeld feld{nullptr};
 };
 
-// At a whole ratio the picture is the pass at that ratio, and the device gets it pixel for
-// pixel.
-TEST_F(Hochaufloesend, GanzesVerhaeltnisEinsZuEins)
+// At every ratio, whole or fractional, the picture is the pass at that ratio, and the device
+// gets it pixel for pixel, with nothing scaled.
+TEST_F(Hochaufloesend, JedesVerhaeltnisEinsZuEins)
 {
-    for (const int r : {1, 2, 3}) {
+    for (const qreal r : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         SCOPED_TRACE(testing::Message() << "ratio " << r);
         const QImage ziel = gerendert(r);
         const QImage& bild = feld.bild();
-        EXPECT_EQ(bild.size(), QSize(600 * r, 400 * r));
+        EXPECT_EQ(bild.size(), ziel.size());
         EXPECT_EQ(bild.devicePixelRatio(), r);
         EXPECT_EQ(bild, direkt(r));
         EXPECT_EQ(ziel, bild.convertToFormat(ziel.format()));
-    }
-}
-
-// A fractional ratio: the pass is drawn at the next whole one and scaled down to the device.
-TEST_F(Hochaufloesend, BruchteiligesVerhaeltnisAufgerundet)
-{
-    struct Fall {
-        const char* name;
-        qreal verhaeltnis;
-        int bildverhaeltnis;
-    };
-    const Fall faelle[] = {{"1.25", 1.25, 2}, {"1.5", 1.5, 2}, {"1.75", 1.75, 2}, {"2.5", 2.5, 3}};
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        const QImage ziel = gerendert(f.verhaeltnis);
-        const QImage& bild = feld.bild();
-        EXPECT_EQ(bild.size(), QSize(600, 400) * f.bildverhaeltnis);
-        EXPECT_EQ(bild.devicePixelRatio(), f.bildverhaeltnis);
-        EXPECT_EQ(bild, direkt(f.bildverhaeltnis));
-        // The whole device is covered, the axes in their places: the centre row and column
-        // darker than the white a few logical pixels away.
-        const auto geraet = [&](double logisch) { return static_cast<int>(logisch * f.verhaeltnis); };
-        for (int y = 0; y < ziel.height(); y += 7) {
-            for (int x = 0; x < ziel.width(); x += 7) {
-                ASSERT_NE(ziel.pixel(x, y), magenta) << x << ", " << y;
-            }
-        }
-        for (const double x : {40.5, 250.5, 450.5}) {
-            EXPECT_LT(qGray(ziel.pixel(geraet(x), geraet(200.5))), 128) << x;
-            EXPECT_EQ(ziel.pixel(geraet(x), geraet(196.5)), 0xFFFFFFFFu) << x;
-        }
-        EXPECT_LT(qGray(ziel.pixel(geraet(300.5), geraet(300.5))), 128);
     }
 }
 
@@ -136,16 +106,15 @@ TEST_F(Hochaufloesend, FehlgeschlagenerPassLaesstDasLetzteBild)
 // QT_SCALE_FACTOR=2 for a high-density one).
 TEST_F(Hochaufloesend, BildschirmVerhaeltnis)
 {
-    const int r = static_cast<int>(std::ceil(feld.devicePixelRatio() - 1.0 / 64));
-    RecordProperty("verhaeltnis", r);
+    const qreal r = feld.devicePixelRatio();
+    RecordProperty("verhaeltnis", std::to_string(r));
     const QImage gegriffen = feld.grab().toImage();
     const QImage& bild = feld.bild();
     EXPECT_EQ(bild.devicePixelRatio(), r);
-    EXPECT_EQ(bild.size(), QSize(600, 400) * r);
+    EXPECT_EQ(bild.size(),
+              QSize(plot::Geraeteflaeche::geraetemass(600, r), plot::Geraeteflaeche::geraetemass(400, r)));
     EXPECT_EQ(bild, direkt(r));
-    if (feld.devicePixelRatio() == r) {
-        EXPECT_EQ(gegriffen.convertToFormat(bild.format()), bild);
-    }
+    EXPECT_EQ(gegriffen.convertToFormat(bild.format()), bild);
 }
 
 } // namespace

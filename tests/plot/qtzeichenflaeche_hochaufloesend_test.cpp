@@ -1,5 +1,7 @@
-// The plot at a device pixel ratio above 1: the same logical picture as at ratio 1, each
-// logical pixel a block of device pixels, with only the letters drawn at the finer resolution.
+// The plot on an image with a device pixel ratio other than 1: the desktop's surface draws
+// every line, fill and the marker as the toolkit-free device raster does (Geraeteflaeche, whose
+// own tests hold it to a model), at the image's resolution, fractional ratios included, and
+// letters the labels at that resolution in their cells.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -16,6 +18,7 @@
 #include "gemeinsam/testhilfen.h"
 #include "plattform/anwendung.h"
 #include "plattform/qtzeichenflaeche.h"
+#include "plot/geraeteflaeche.h"
 
 namespace {
 
@@ -23,12 +26,21 @@ constexpr QRgb grau = 0xFF808080u;
 constexpr QRgb weiss = 0xFFFFFFFFu;
 constexpr QRgb schwarz = 0xFF000000u;
 
-// The image of a field of `breite` x `hoehe` logical pixels at ratio r.
-QImage feldbild(int breite, int hoehe, int r, QImage::Format format = plot::QtZeichenflaeche::bildformat)
+int geraet(int logisch, qreal s) { return plot::Geraeteflaeche::geraetemass(logisch, s); }
+
+// The image of a field of `breite` x `hoehe` logical pixels at ratio s.
+QImage feldbild(int breite, int hoehe, qreal s, QImage::Format format = plot::QtZeichenflaeche::bildformat)
 {
-    QImage bild(breite * r, hoehe * r, format);
-    bild.setDevicePixelRatio(r);
+    QImage bild(geraet(breite, s), geraet(hoehe, s), format);
+    bild.setDevicePixelRatio(s);
     return bild;
+}
+
+// A logical rectangle in device pixels.
+QRect geraetrechteck(const QRect& r, qreal s)
+{
+    return QRect(QPoint(geraet(r.left(), s), geraet(r.top(), s)),
+                 QPoint(geraet(r.right() + 1, s) - 1, geraet(r.bottom() + 1, s) - 1));
 }
 
 // The colour of the block of logical pixel (x, y) when all its device pixels share one.
@@ -52,35 +64,35 @@ std::string hex(QRgb wert)
     return os.str();
 }
 
-// Every logical pixel of `grob` (ratio 1) outside `ausgenommen` is a block of its colour in
-// `fein` (ratio r).
-::testing::AssertionResult bloeckegleich(const QImage& grob, const QImage& fein, int r,
-                                         const std::vector<QRect>& ausgenommen = {})
+// `bild` and `erwartet` have the same pixels outside `ausgenommen` (device pixels).
+::testing::AssertionResult gleichwie(const QImage& erwartet, const QImage& bild,
+                                     const std::vector<QRect>& ausgenommen = {})
 {
-    if (fein.size() != grob.size() * r) {
-        return ::testing::AssertionFailure() << "sizes " << fein.width() << "x" << fein.height();
+    if (bild.size() != erwartet.size()) {
+        return ::testing::AssertionFailure() << "sizes " << bild.width() << "x" << bild.height() << " and "
+                                             << erwartet.width() << "x" << erwartet.height();
     }
+    const QImage a = erwartet.convertToFormat(QImage::Format_RGB32);
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
     int abweichungen = 0;
     std::ostringstream erste;
-    for (int y = 0; y < grob.height(); ++y) {
-        for (int x = 0; x < grob.width(); ++x) {
-            if (std::any_of(ausgenommen.begin(), ausgenommen.end(),
-                            [&](const QRect& z) { return z.contains(x, y); })) {
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* za = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            if (za[x] == zb[x] || std::any_of(ausgenommen.begin(), ausgenommen.end(),
+                                              [&](const QRect& z) { return z.contains(x, y); })) {
                 continue;
             }
-            const auto block = blockfarbe(fein, r, x, y);
-            if (!block || *block != grob.pixel(x, y)) {
-                if (++abweichungen <= 6) {
-                    erste << " (" << x << "," << y << "): " << hex(grob.pixel(x, y)) << " vs "
-                          << (block ? hex(*block) : std::string("mixed"));
-                }
+            if (++abweichungen <= 6) {
+                erste << " (" << x << "," << y << "): " << hex(za[x]) << " vs " << hex(zb[x]);
             }
         }
     }
     if (abweichungen == 0) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << abweichungen << " blocks differ:" << erste.str();
+    return ::testing::AssertionFailure() << abweichungen << " pixels differ:" << erste.str();
 }
 
 QFontMetrics schriftmasse()
@@ -93,7 +105,7 @@ QFontMetrics schriftmasse()
 // ---------------------------------------------------------------------------------------------
 // The surface's operations on their own, at ratio 1 and r, on a grey field.
 
-using Malen = std::function<void(plot::QtZeichenflaeche&)>;
+using Malen = std::function<void(plot::Zeichenflaeche&)>;
 
 struct Zeichnung {
     const char* name;
@@ -104,7 +116,7 @@ struct Zeichnung {
 constexpr int breite = 128;
 constexpr int hoehe = 72;
 
-QImage zeichnen(const Zeichnung& z, int r, QImage::Format format)
+QImage zeichnen(const Zeichnung& z, qreal r, QImage::Format format)
 {
     QImage bild = feldbild(breite, hoehe, r, format);
     bild.fill(grau);
@@ -119,6 +131,43 @@ QImage zeichnen(const Zeichnung& z, int r, QImage::Format format)
     return bild;
 }
 
+// The window font's widths, and no letters: the cells stay filled.
+class Massschrift final : public plot::Schrift {
+public:
+    int textbreite(std::u16string_view text) const override
+    {
+        return masse_.horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    int zeilenhoehe() const override { return masse_.height(); }
+    void zeichne(int, int, int, int, std::u16string_view) override {}
+
+private:
+    QFontMetrics masse_ = schriftmasse();
+};
+
+// The same drawing on the device raster, on the same grey ground, as an image of the same size;
+// cells of text without letters.
+QImage vorbild(const Zeichnung& z, qreal s)
+{
+    const QRect feld = z.feld.isEmpty() ? QRect(0, 0, breite, hoehe) : z.feld;
+    Massschrift schrift;
+    plot::Geraeteflaeche flaeche(feld.width(), feld.height(), s);
+    flaeche.setzeschrift(&schrift);
+    flaeche.raster().setzepinselfarbe(grau & 0xFFFFFFu);
+    flaeche.raster().rechteckfuellen(0, 0, flaeche.raster().breite(), flaeche.raster().hoehe());
+    flaeche.setzepinselfarbe(plot::weiss);
+    z.malen(flaeche);
+    QImage bild = feldbild(breite, hoehe, s);
+    bild.fill(grau);
+    const QPoint ecke(geraet(feld.x(), s), geraet(feld.y(), s));
+    for (int y = 0; y < flaeche.raster().hoehe(); ++y) {
+        for (int x = 0; x < flaeche.raster().breite(); ++x) {
+            bild.setPixel(ecke + QPoint(x, y), flaeche.raster().bildpunkte()[y * flaeche.raster().breite() + x]);
+        }
+    }
+    return bild;
+}
+
 void linie(plot::Zeichenflaeche& f, int x1, int y1, int x2, int y2)
 {
     f.bewegenach(x1, y1);
@@ -127,7 +176,7 @@ void linie(plot::Zeichenflaeche& f, int x1, int y1, int x2, int y2)
 
 const Zeichnung zeichnungen[] = {
     {"thin lines out of one pixel in every direction",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          for (const QPoint d :
               {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20), QPoint(-7, 20),
                QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7), QPoint(-20, -20), QPoint(-7, -20),
@@ -138,7 +187,7 @@ const Zeichnung zeichnungen[] = {
      {}},
     // Every line ends on the centre, which therefore stays grey.
     {"thin lines into one pixel from every direction",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          for (const QPoint d :
               {QPoint(20, 0), QPoint(20, 7), QPoint(20, 20), QPoint(7, 20), QPoint(0, 20), QPoint(-7, 20),
                QPoint(-20, 20), QPoint(-20, 7), QPoint(-20, 0), QPoint(-20, -7), QPoint(-20, -20), QPoint(-7, -20),
@@ -148,7 +197,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"a chain up and down with a coloured pen",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.setzestiftfarbe(plot::gruen);
          f.bewegenach(4, 60);
          for (const QPoint p : {QPoint(10, 10), QPoint(16, 60), QPoint(30, 54), QPoint(22, 20), QPoint(100, 20),
@@ -158,7 +207,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"cut segments with fractional ends, near 45 degrees too",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.streckezeichnen(-16.5, 29.0, 140.0, 29.0);
          f.streckezeichnen(3.25, -2.5, 40.75, 50.5);
          f.streckezeichnen(80.7, 60.4, 60.5, 40.2);
@@ -169,7 +218,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"wide lines with round ends",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.setzestiftbreite(2);
          linie(f, 10, 20, 50, 22);
          linie(f, 8, 8, 40, 40);
@@ -182,7 +231,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"ellipses with a thin and a wide outline",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.setzepinselfarbe(plot::blau);
          f.ellipse(20, 20, 26, 26);
          f.ellipse(40, 10, 31, 19);
@@ -194,7 +243,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"fills, in and beyond the field",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.rechteckfuellen(-10, -10, 30, 20);
          f.setzepinselfarbe(plot::blau);
          f.rechteckfuellen(40, 30, 41, 31);
@@ -203,7 +252,7 @@ const Zeichnung zeichnungen[] = {
      },
      {}},
     {"everything clipped to a field inside the image",
-     [](plot::QtZeichenflaeche& f) {
+     [](plot::Zeichenflaeche& f) {
          f.setzepinselfarbe(plot::blau);
          f.rechteckfuellen(-100, -100, 1000, 1000);
          f.setzestiftbreite(4);
@@ -217,23 +266,22 @@ const Zeichnung zeichnungen[] = {
      {12, 10, 90, 50}},
 };
 
-// Every operation but text covers the same logical pixels at ratio r as at ratio 1, each as a
-// whole block, whether the image's pixels are written directly or through the painter.
-TEST(Hochaufloesend, JedePixelregelGiltFuerGanzeBloecke)
+// Every operation but text draws the device raster's pixels, whether the image's pixels are
+// written directly or through a copy for another format.
+TEST(Hochaufloesend, JedePixelregelWieDasGeraeteraster)
 {
-    for (const int r : {2, 3}) {
+    for (const qreal s : {1.0, 1.5, 2.0, 3.0}) {
         for (const QImage::Format format : {plot::QtZeichenflaeche::bildformat, QImage::Format_RGB888}) {
             for (const Zeichnung& z : zeichnungen) {
-                SCOPED_TRACE(testing::Message() << z.name << ", ratio " << r << ", format " << format);
-                const QImage grob = zeichnen(z, 1, format);
-                ASSERT_NE(grob, [&] {
-                    QImage leer = feldbild(breite, hoehe, 1, format);
+                SCOPED_TRACE(testing::Message() << z.name << ", ratio " << s << ", format " << format);
+                const QImage bild = zeichnen(z, s, format);
+                ASSERT_NE(bild, [&] {
+                    QImage leer = feldbild(breite, hoehe, s, format);
                     leer.fill(grau);
                     return leer;
                 }()) << "the drawing draws something";
-                const QImage fein = zeichnen(z, r, format);
-                EXPECT_EQ(fein.devicePixelRatio(), r);
-                EXPECT_TRUE(bloeckegleich(grob, fein, r));
+                EXPECT_EQ(bild.devicePixelRatio(), s);
+                EXPECT_TRUE(gleichwie(vorbild(z, s), bild.convertToFormat(plot::QtZeichenflaeche::bildformat)));
             }
         }
     }
@@ -246,15 +294,15 @@ TEST(Hochaufloesend, FeldIstDasBildInLogischenPixeln)
         QSize geraet;
         qreal verhaeltnis;
         QSize feld;
-        qreal verhaeltnisdanach;
     };
+    // The image keeps its ratio, whole or not; the field is what its device pixels hold.
     const Fall faelle[] = {
-        {"ratio 1", {600, 400}, 1.0, {600, 400}, 1.0},
-        {"ratio 2", {1200, 800}, 2.0, {600, 400}, 2.0},
-        {"ratio 3, odd device size", {1801, 1202}, 3.0, {600, 400}, 3.0},
-        // A fractional ratio is rounded to the nearest whole one, which the image then carries.
-        {"ratio 1.5 rounded up", {900, 600}, 1.5, {450, 300}, 2.0},
-        {"ratio 1.25 rounded down", {750, 500}, 1.25, {750, 500}, 1.0},
+        {"ratio 1", {600, 400}, 1.0, {600, 400}},
+        {"ratio 2", {1200, 800}, 2.0, {600, 400}},
+        {"ratio 3, odd device size", {1801, 1202}, 3.0, {600, 400}},
+        {"ratio 1.5", {900, 600}, 1.5, {600, 400}},
+        {"ratio 1.25", {750, 500}, 1.25, {600, 400}},
+        {"ratio 1.75, one device pixel short", {1049, 699}, 1.75, {599, 399}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -271,14 +319,16 @@ TEST(Hochaufloesend, FeldIstDasBildInLogischenPixeln)
             flaeche.rechteckfuellen(f.feld.width() - 1, 0, f.feld.width() + 5, f.feld.height() + 5);
             flaeche.rechteckfuellen(0, f.feld.height() - 1, f.feld.width() + 5, f.feld.height() + 5);
         }
-        EXPECT_EQ(bild.devicePixelRatio(), f.verhaeltnisdanach);
-        const int r = static_cast<int>(f.verhaeltnisdanach);
-        EXPECT_EQ(bild.pixel(f.feld.width() * r - 1, 0), 0xFF0000FFu);
-        EXPECT_EQ(bild.pixel(f.feld.width() * r - r, f.feld.height() * r - 1), 0xFF0000FFu);
-        EXPECT_EQ(bild.pixel(f.feld.width() * r - r - 1, f.feld.height() * r - r - 1), grau);
-        // Device pixels beyond the field's last block stay untouched.
-        if (bild.width() > f.feld.width() * r) {
-            EXPECT_EQ(bild.pixel(f.feld.width() * r, 0), grau);
+        EXPECT_EQ(bild.devicePixelRatio(), f.verhaeltnis);
+        const int rechts = geraet(f.feld.width(), f.verhaeltnis);
+        const int unten = geraet(f.feld.height(), f.verhaeltnis);
+        const int vorletzte = geraet(f.feld.width() - 1, f.verhaeltnis);
+        EXPECT_EQ(bild.pixel(rechts - 1, 0), 0xFF0000FFu);
+        EXPECT_EQ(bild.pixel(vorletzte, unten - 1), 0xFF0000FFu);
+        EXPECT_EQ(bild.pixel(vorletzte - 1, geraet(f.feld.height() - 1, f.verhaeltnis) - 1), grau);
+        // Device pixels beyond the field stay untouched.
+        if (bild.width() > rechts) {
+            EXPECT_EQ(bild.pixel(rechts, 0), grau);
         }
     }
 }
@@ -310,15 +360,15 @@ bool feinerals(const QImage& fein, int r, const QRect& zelle)
     return false;
 }
 
-// The letters are drawn at the finer resolution, black on white, in the same cells, and in
-// the same place as at ratio 1; the position afterwards is the same.
+// The letters are drawn at the finer resolution, black on white, in the device pixels of the
+// same cells, and in the same place as at ratio 1; the position afterwards is the same.
 TEST(Hochaufloesend, TextFeinerInDenselbenZellen)
 {
     const QFontMetrics masse = schriftmasse();
     const QString text = QStringLiteral("x-Achse: +3");
     const QRect zelle(2, 20, masse.horizontalAdvance(text), masse.height());
     const Zeichnung z{"text",
-                      [&](plot::QtZeichenflaeche& f) {
+                      [&](plot::Zeichenflaeche& f) {
                           f.textaus(zelle.x(), zelle.y(), u"x-Achse: +3");
                           f.liniebis(zelle.right() + 5, zelle.y() + 3);
                       },
@@ -327,10 +377,11 @@ TEST(Hochaufloesend, TextFeinerInDenselbenZellen)
     for (const int r : {2, 3}) {
         SCOPED_TRACE(testing::Message() << "ratio " << r);
         const QImage fein = zeichnen(z, r, plot::QtZeichenflaeche::bildformat);
-        EXPECT_TRUE(bloeckegleich(grob, fein, r, {zelle})) << "nothing outside the cells but the line";
+        const QRect zellen = geraetrechteck(zelle, r);
+        EXPECT_TRUE(gleichwie(vorbild(z, r), fein, {zellen})) << "nothing outside the cells but the line";
         int schwarze = 0;
-        for (int y = zelle.top() * r; y < (zelle.bottom() + 1) * r; ++y) {
-            for (int x = zelle.left() * r; x < (zelle.right() + 1) * r; ++x) {
+        for (int y = zellen.top(); y <= zellen.bottom(); ++y) {
+            for (int x = zellen.left(); x <= zellen.right(); ++x) {
                 const QRgb p = fein.pixel(x, y);
                 EXPECT_TRUE(p == weiss || p == schwarz) << x << ", " << y << ": " << hex(p);
                 schwarze += p == schwarz;
@@ -348,60 +399,50 @@ TEST(Hochaufloesend, TextFeinerInDenselbenZellen)
     }
 }
 
-// A line drawn over text covers whole blocks; the pixel it leaves out at its end keeps the
-// fine letters under it, as does every block the line does not touch.
-TEST(Hochaufloesend, LinieUeberTextLaesstDasEndeStehen)
+// A line drawn over text replaces exactly the device pixels of its stroke; the letters stay
+// everywhere else, the pixel it leaves out at its end too.
+TEST(Hochaufloesend, LinieUeberTextErsetztNurIhrenStrich)
 {
     const QFontMetrics masse = schriftmasse();
     const QRect zelle(4, 20, masse.horizontalAdvance(QStringLiteral("MMMM")), masse.height());
-    const auto nurtext = [&](plot::QtZeichenflaeche& f) { f.textaus(zelle.x(), zelle.y(), u"MMMM"); };
-    for (const int r : {2, 3}) {
-        const QImage text = zeichnen({"text", nurtext, {}}, r, plot::QtZeichenflaeche::bildformat);
-        // A pixel in the middle of the letters whose block is finer than a block.
-        QPoint ende(-1, -1);
-        for (int x = zelle.left() + 2; x < zelle.right() && ende.x() < 0; ++x) {
-            if (!blockfarbe(text, r, x, zelle.center().y())) {
-                ende = QPoint(x, zelle.center().y());
-            }
-        }
-        ASSERT_GE(ende.x(), 0);
-        struct Fall {
-            const char* name;
-            QPoint von, bis;
-            int breite;
-        };
-        const Fall faelle[] = {
-            {"backwards, ending inside the letters", ende + QPoint(40, 0), ende, 1},
-            {"forwards, ending inside the letters", ende - QPoint(ende.x(), 3), ende, 1},
-            {"steep up, ending inside the letters", ende + QPoint(-3, 20), ende, 1},
-            {"diagonal back up, ending inside the letters", ende + QPoint(9, 9), ende, 1},
-            {"wide across the letters", {0, zelle.top()}, {zelle.right() + 5, zelle.bottom()}, 2},
-        };
+    const auto nurtext = [&](plot::Zeichenflaeche& f) { f.textaus(zelle.x(), zelle.y(), u"MMMM"); };
+    const QPoint mitte = zelle.center();
+    struct Fall {
+        const char* name;
+        QPoint von, bis;
+        int breite;
+    };
+    const Fall faelle[] = {
+        {"backwards, ending inside the letters", mitte + QPoint(40, 0), mitte, 1},
+        {"forwards, ending inside the letters", mitte - QPoint(mitte.x(), 3), mitte, 1},
+        {"steep up, ending inside the letters", mitte + QPoint(-3, 20), mitte, 1},
+        {"wide across the letters", {0, zelle.top()}, {zelle.right() + 5, zelle.bottom()}, 2},
+    };
+    for (const qreal s : {1.5, 2.0, 3.0}) {
+        const QImage text = zeichnen({"text", nurtext, {}}, s, plot::QtZeichenflaeche::bildformat);
         for (const Fall& fall : faelle) {
-            SCOPED_TRACE(testing::Message() << fall.name << ", ratio " << r);
-            const auto strich = [&](plot::QtZeichenflaeche& f) {
+            SCOPED_TRACE(testing::Message() << fall.name << ", ratio " << s);
+            const auto strich = [&](plot::Zeichenflaeche& f) {
                 f.setzestiftbreite(fall.breite);
                 f.setzestiftfarbe(plot::gruen);
                 linie(f, fall.von.x(), fall.von.y(), fall.bis.x(), fall.bis.y());
             };
-            // The logical pixels the line covers, from the line alone at ratio 1.
-            const QImage strichallein = zeichnen({"line", strich, {}}, 1, plot::QtZeichenflaeche::bildformat);
+            // The device pixels of the stroke, from the line alone on the raster.
+            const QImage strichallein = vorbild({"line", strich, {}}, s);
             const QImage beides = zeichnen({"text and line",
-                                            [&](plot::QtZeichenflaeche& f) {
+                                            [&](plot::Zeichenflaeche& f) {
                                                 nurtext(f);
                                                 strich(f);
                                             },
                                             {}},
-                                           r, plot::QtZeichenflaeche::bildformat);
+                                           s, plot::QtZeichenflaeche::bildformat);
             int abweichungen = 0;
-            for (int y = 0; y < hoehe; ++y) {
-                for (int x = 0; x < breite; ++x) {
-                    const QRect block(x * r, y * r, r, r);
-                    const bool gleich = strichallein.pixel(x, y) != grau
-                                            ? blockfarbe(beides, r, x, y) == std::optional<QRgb>(0xFF008000u)
-                                            : beides.copy(block) == text.copy(block);
-                    if (!gleich && ++abweichungen <= 5) {
-                        ADD_FAILURE() << "block " << x << ", " << y;
+            for (int y = 0; y < beides.height(); ++y) {
+                for (int x = 0; x < beides.width(); ++x) {
+                    const QRgb erwartet =
+                        strichallein.pixel(x, y) != grau ? strichallein.pixel(x, y) : text.pixel(x, y);
+                    if (beides.pixel(x, y) != erwartet && ++abweichungen <= 5) {
+                        ADD_FAILURE() << "device pixel " << x << ", " << y;
                     }
                 }
             }
@@ -491,52 +532,83 @@ const Passfall passfaelle[] = {
      }},
 };
 
-// Lines, marker and fills of a pass are the ratio-1 picture in blocks; the four labels stay
-// in their cells, finer than blocks; the pass reports the same.
-TEST(Hochaufloesend, PassWieBeiVerhaeltnisEinsInBloecken)
-{
-    const std::vector<QRect> zellen = beschriftungszellen();
-    for (const Passfall& fall : passfaelle) {
-        SCOPED_TRACE(fall.name);
-        testhilfen::Pass pass;
-        fall.einstellen(pass);
-        testhilfen::Feldbild grob;
-        testhilfen::Feldbild fein;
-        fein.bild = feldbild(600, 400, 2);
-        const plot::Passergebnis g = grob.male(pass);
-        const plot::Passergebnis f = fein.male(pass);
-        EXPECT_EQ(f.emtext, g.emtext);
-        EXPECT_EQ(f.emlinks, g.emlinks);
-        EXPECT_EQ(f.fehler, g.fehler);
+// The passes on the device raster, on one surface that keeps its pen, as an image.
+class Vorbildpaesse {
+public:
+    explicit Vorbildpaesse(qreal s) : flaeche_(600, 400, s) { flaeche_.setzeschrift(&schrift_); }
+    plot::Passergebnis male(const testhilfen::Pass& pass)
+    {
+        flaeche_.passbeginnen();
+        return plot::zeichenpass(flaeche_, pass.eingaben());
+    }
+    QImage bild() const
+    {
+        const plot::Rasterflaeche& r = flaeche_.raster();
+        QImage b(reinterpret_cast<const uchar*>(r.bildpunkte()), r.breite(), r.hoehe(), r.breite() * 4,
+                 plot::QtZeichenflaeche::bildformat);
+        return b.copy();
+    }
+    const plot::Geraeteflaeche& flaeche() const { return flaeche_; }
 
-        EXPECT_TRUE(bloeckegleich(grob.bild, fein.bild, 2, zellen));
-        for (size_t i = 0; i < zellen.size(); ++i) {
-            const QRect& zelle = zellen[i];
-            SCOPED_TRACE(testhilfen::utf8(beschriftungen[i].text));
-            int andere = 0;
-            for (int y = zelle.top(); y <= zelle.bottom(); ++y) {
-                for (int x = zelle.left(); x <= zelle.right(); ++x) {
-                    const QRgb p = grob.bild.pixel(x, y);
-                    if (p == weiss || p == schwarz) {
-                        // Letters or cell, unless a black line crosses here.
-                        for (int j = 0; j < 2; ++j) {
-                            for (int k = 0; k < 2; ++k) {
-                                const QRgb q = fein.bild.pixel(2 * x + k, 2 * y + j);
-                                andere += q != weiss && q != schwarz;
-                            }
-                        }
-                    } else {
-                        andere += blockfarbe(fein.bild, 2, x, y) != std::optional<QRgb>(p); // a line drawn later
+private:
+    Massschrift schrift_;
+    plot::Geraeteflaeche flaeche_;
+};
+
+std::vector<QRect> geraetzellen(qreal s)
+{
+    std::vector<QRect> zellen;
+    for (const QRect& z : beschriftungszellen()) {
+        zellen.push_back(geraetrechteck(z, s));
+    }
+    return zellen;
+}
+
+// Lines, marker and fills of a pass are the device raster's; the four labels stay in their
+// cells, finer than blocks; the pass reports what it reports at ratio 1.
+TEST(Hochaufloesend, PassWieDasGeraeteraster)
+{
+    for (const qreal s : {1.5, 2.0, 3.0}) {
+        const std::vector<QRect> zellen = geraetzellen(s);
+        for (const Passfall& fall : passfaelle) {
+            SCOPED_TRACE(testing::Message() << fall.name << ", ratio " << s);
+            testhilfen::Pass pass;
+            fall.einstellen(pass);
+            testhilfen::Feldbild grob;
+            testhilfen::Feldbild fein;
+            fein.bild = feldbild(600, 400, s);
+            Vorbildpaesse vorbild(s);
+            const plot::Passergebnis g = grob.male(pass);
+            const plot::Passergebnis f = fein.male(pass);
+            vorbild.male(pass);
+            EXPECT_EQ(f.emtext, g.emtext);
+            EXPECT_EQ(f.emlinks, g.emlinks);
+            EXPECT_EQ(f.fehler, g.fehler);
+
+            EXPECT_TRUE(gleichwie(vorbild.bild(), fein.bild, zellen));
+            const QImage ohne = vorbild.bild();
+            for (size_t i = 0; i < zellen.size(); ++i) {
+                const QRect& zelle = zellen[i];
+                SCOPED_TRACE(testhilfen::utf8(beschriftungen[i].text));
+                // Letters or cell, unless a line crosses here.
+                int andere = 0;
+                int schwarze = 0;
+                for (int y = zelle.top(); y <= zelle.bottom(); ++y) {
+                    for (int x = zelle.left(); x <= zelle.right(); ++x) {
+                        const QRgb p = fein.bild.pixel(x, y);
+                        const QRgb q = ohne.pixel(x, y);
+                        schwarze += p == schwarz && q == weiss;
+                        andere += q == weiss ? (p != weiss && p != schwarz) : p != q;
                     }
                 }
+                EXPECT_EQ(andere, 0);
+                EXPECT_GT(schwarze, 10) << "the letters";
             }
-            EXPECT_EQ(andere, 0);
-            EXPECT_TRUE(feinerals(fein.bild, 2, zelle));
         }
     }
 }
 
-// The pen a pass leaves carries over to the next one at ratio 2 as at ratio 1, and a later
+// The pen a pass leaves carries over to the next one at every ratio as at ratio 1, and a later
 // pass on the same surface overwrites the whole picture.
 TEST(Hochaufloesend, FolgepassAufDerselbenFlaeche)
 {
@@ -552,13 +624,15 @@ TEST(Hochaufloesend, FolgepassAufDerselbenFlaeche)
     testhilfen::Feldbild grob;
     testhilfen::Feldbild fein;
     fein.bild = feldbild(600, 400, 2);
+    Vorbildpaesse vorbild(2);
     for (const testhilfen::Pass* pass : {&erster, &zweiter, &erster, &zweiter}) {
         grob.male(*pass);
         fein.male(*pass);
+        vorbild.male(*pass);
     }
     EXPECT_EQ(fein.flaeche.stiftfarbe(), grob.flaeche.stiftfarbe());
     EXPECT_EQ(fein.flaeche.stiftbreite(), grob.flaeche.stiftbreite());
-    EXPECT_TRUE(bloeckegleich(grob.bild, fein.bild, 2, beschriftungszellen()));
+    EXPECT_TRUE(gleichwie(vorbild.bild(), fein.bild, geraetzellen(2)));
 }
 
 } // namespace

@@ -486,7 +486,7 @@ public:
     explicit Merkschrift(plot::Rasterflaeche& f) : flaeche_(f) {}
     int textbreite(std::u16string_view text) const override { return 5 * static_cast<int>(text.size()); }
     int zeilenhoehe() const override { return 4; }
-    void zeichne(int x, int y, std::u16string_view text) override
+    void zeichne(int x, int y, int, int, std::u16string_view text) override
     {
         aufrufe.push_back({x, y, std::u16string(text), flaeche_.bildpunkte()[y * flaeche_.breite() + x]});
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
 #include "modell/rollleiste.h"
+#include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
 #include "tables/wertetabellen.h"
 
@@ -65,10 +67,13 @@ public:
 };
 
 // The labels are drawn by the page over the cells the surface filled; here they are only
-// collected, since the page draws them after the picture is on the canvas.
+// collected, since the page draws them after the picture is on the canvas. Cells in device
+// pixels; the page letters them at the pass's ratio.
 struct Beschriftung {
     int x;
     int y;
+    int breite;
+    int hoehe;
     std::u16string text;
 };
 
@@ -79,37 +84,60 @@ public:
         return ab_textbreitemessen(text.data(), static_cast<int>(text.size()));
     }
     int zeilenhoehe() const override { return 13; }
-    void zeichne(int x, int y, std::u16string_view text) override
+    void zeichne(int x, int y, int breite, int hoehe, std::u16string_view text) override
     {
-        beschriftungen.push_back({x, y, std::u16string(text)});
+        beschriftungen.push_back({x, y, breite, hoehe, std::u16string(text)});
     }
 
     std::vector<Beschriftung> beschriftungen;
 };
 
-plot::Rasterflaeche& flaeche()
+// The field at the ratio the page asked for last (1 until it asks).
+std::unique_ptr<plot::Geraeteflaeche> geraeteflaeche;
+double gewuenschtesverhaeltnis = 1.0;
+
+plot::Geraeteflaeche& flaeche()
 {
-    static plot::Rasterflaeche f(breite, hoehe);
-    return f;
+    const double s = plot::Geraeteflaeche::gehalten(gewuenschtesverhaeltnis);
+    if (!geraeteflaeche || geraeteflaeche->verhaeltnis() != s) {
+        auto neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, s);
+        if (geraeteflaeche) {
+            neu->setzestiftfarbe(geraeteflaeche->stiftfarbe());
+            neu->setzestiftbreite(geraeteflaeche->stiftbreite());
+        }
+        geraeteflaeche = std::move(neu);
+    }
+    return *geraeteflaeche;
 }
 
 Seitenschrift schrift;
 std::vector<Beschriftung> gezeigtebeschriftungen;
 // R, G, B, A in memory order: on the little-endian WebAssembly machine one 0xAABBGGRR word.
-std::array<std::uint32_t, breite * hoehe> bild{};
+std::vector<std::uint32_t> bild;
+int bildbreite = 0;
+int bildhoehe = 0;
 
 // 0xFFRRGGBB words (bytes B, G, R, A in memory) into R, G, B, A bytes: a byte shuffle, four
 // pixels at a time. Every scroll step converts the whole picture, so this is worth the vectors.
 void bilduebernehmen()
 {
-    const std::uint32_t* punkte = flaeche().bildpunkte();
+    const plot::Rasterflaeche& raster = flaeche().raster();
+    const std::uint32_t* punkte = raster.bildpunkte();
+    const std::size_t anzahl =
+        static_cast<std::size_t>(raster.breite()) * static_cast<std::size_t>(raster.hoehe());
+    bildbreite = raster.breite();
+    bildhoehe = raster.hoehe();
+    bild.resize(anzahl);
     std::uint32_t* ziel = bild.data();
-    constexpr std::size_t anzahl = static_cast<std::size_t>(breite * hoehe);
-    static_assert(anzahl % 4 == 0);
-    for (std::size_t i = 0; i < anzahl; i += 4) {
+    std::size_t i = 0;
+    for (; i + 4 <= anzahl; i += 4) {
         const v128_t vier = wasm_v128_load(punkte + i);
         wasm_v128_store(ziel + i,
                         wasm_i8x16_shuffle(vier, vier, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+    }
+    for (; i < anzahl; ++i) { // a picture whose size is no multiple of four
+        const std::uint32_t w = punkte[i];
+        ziel[i] = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
     }
 }
 
@@ -192,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE void ab_tabellenuebernehmen() { fenstermodell().tabellenueb
 EMSCRIPTEN_KEEPALIVE int ab_zeichnen()
 {
     schrift.beschriftungen.clear();
-    plot::Rasterflaeche& f = flaeche();
+    plot::Geraeteflaeche& f = flaeche();
     f.setzeschrift(&schrift);
     f.passbeginnen();
     modell::Passantwort antwort = fenstermodell().zeichnen(zustand, f);
@@ -267,6 +295,16 @@ EMSCRIPTEN_KEEPALIVE int ab_beschriftungx(int i) { return gezeigtebeschriftungen
 
 EMSCRIPTEN_KEEPALIVE int ab_beschriftungy(int i) { return gezeigtebeschriftungen[static_cast<std::size_t>(i)].y; }
 
+EMSCRIPTEN_KEEPALIVE int ab_beschriftungbreite(int i)
+{
+    return gezeigtebeschriftungen[static_cast<std::size_t>(i)].breite;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_beschriftunghoehe(int i)
+{
+    return gezeigtebeschriftungen[static_cast<std::size_t>(i)].hoehe;
+}
+
 EMSCRIPTEN_KEEPALIVE const char16_t* ab_beschriftungstext(int i)
 {
     return gezeigtebeschriftungen[static_cast<std::size_t>(i)].text.data();
@@ -278,6 +316,17 @@ EMSCRIPTEN_KEEPALIVE int ab_beschriftungstextlaenge(int i)
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* ab_bild() { return reinterpret_cast<const std::uint8_t*>(bild.data()); }
+
+EMSCRIPTEN_KEEPALIVE int ab_bildbreite() { return bildbreite; }
+
+EMSCRIPTEN_KEEPALIVE int ab_bildhoehe() { return bildhoehe; }
+
+EMSCRIPTEN_KEEPALIVE void ab_verhaeltnis(double verhaeltnis) { gewuenschtesverhaeltnis = verhaeltnis; }
+
+EMSCRIPTEN_KEEPALIVE double ab_passverhaeltnis()
+{
+    return plot::Geraeteflaeche::gehalten(gewuenschtesverhaeltnis);
+}
 
 EMSCRIPTEN_KEEPALIVE const double* ab_fwerte() { return fwerte.data(); }
 

@@ -37,8 +37,12 @@ void ab_klick(int element);
 void ab_befehl(int element);
 void ab_trennergeaendert();
 void ab_tabellenuebernehmen();
-// The paint pass; returns 1 when it completed and the picture is new.
+// The paint pass; returns 1 when it completed and the picture is new. It draws at the device
+// pixel ratio last given to ab_verhaeltnis (1 until then), held to what the raster draws
+// (ab_passverhaeltnis).
 int ab_zeichnen();
+void ab_verhaeltnis(double verhaeltnis);
+double ab_passverhaeltnis();
 
 // The scroll bar: the position after an action (0 step forward, 1 step back, 2 page forward,
 // 3 page back, 4 start, 5 end) or a key (0 Right, 1 Left, 2 Up, 3 Down, 4 Page Up, 5 Page
@@ -57,15 +61,21 @@ int ab_wirkungstextlaenge(int i);
 const char16_t* ab_wirkungstitel(int i);
 int ab_wirkungstitellaenge(int i);
 
-// The labels of the last completed pass: count, and each one's cell corner and text.
+// The labels of the last completed pass: count, and each one's cells (in the picture's pixels)
+// and text.
 int ab_beschriftungen();
 int ab_beschriftungx(int i);
 int ab_beschriftungy(int i);
+int ab_beschriftungbreite(int i);
+int ab_beschriftunghoehe(int i);
 const char16_t* ab_beschriftungstext(int i);
 int ab_beschriftungstextlaenge(int i);
 
-// The picture of the last completed pass, 600 x 400 pixels as R, G, B, A bytes row by row.
+// The picture of the last completed pass, ab_bildbreite x ab_bildhoehe pixels (600 x 400 times
+// the pass's ratio, rounded) as R, G, B, A bytes row by row.
 const std::uint8_t* ab_bild();
+int ab_bildbreite();
+int ab_bildhoehe();
 
 // The value tables, 601 doubles each.
 const double* ab_fwerte();
