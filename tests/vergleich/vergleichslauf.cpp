@@ -51,6 +51,7 @@
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
+#include "plot/geraeteflaeche.h"
 #include "tables/wertetabellen.h"
 
 namespace {
@@ -222,8 +223,12 @@ public:
         if (bild.isNull()) {
             z[QLatin1String("bild")] = QJsonValue::Null;
         } else {
-            if (bild.width() != 600 || bild.height() != 400) {
-                abbrechen(QStringLiteral("Bild hat %1 x %2 Punkte").arg(bild.width()).arg(bild.height()));
+            // At the screen's ratio (QT_SCALE_FACTOR), as the page draws at the browser's.
+            const qreal s = f_.pbzfeld->devicePixelRatioF();
+            if (bild.width() != plot::Geraeteflaeche::geraetemass(600, s) ||
+                bild.height() != plot::Geraeteflaeche::geraetemass(400, s)) {
+                abbrechen(
+                    QStringLiteral("Bild hat %1 x %2 Punkte bei %3").arg(bild.width()).arg(bild.height()).arg(s));
             }
             QCryptographicHash punkte(QCryptographicHash::Sha256);
             QByteArray alle;

@@ -38,10 +38,10 @@ TEST(Geraeteflaeche, BildHatDieGroesseDesGeraets)
     };
     // 600 x 400 logical pixels; a ratio outside 0.25..8 (or not a number) is held.
     const Fall faelle[] = {
-        {1.0, 600, 400},   {1.25, 750, 500},  {1.5, 900, 600},  {1.75, 1050, 700},
-        {2.0, 1200, 800},  {2.5, 1500, 1000}, {3.0, 1800, 1200}, {1.1, 660, 440},
-        {0.5, 300, 200},   {0.1, 150, 100},   {20.0, 4800, 3200},
-        {std::numeric_limits<double>::quiet_NaN(), 600, 400},
+        {1.0, 600, 400},   {1.25, 750, 500},   {1.5, 900, 600},
+        {1.75, 1050, 700}, {2.0, 1200, 800},   {2.5, 1500, 1000},
+        {3.0, 1800, 1200}, {1.1, 660, 440},    {0.5, 300, 200},
+        {0.1, 150, 100},   {20.0, 4800, 3200}, {std::numeric_limits<double>::quiet_NaN(), 600, 400},
     };
     for (const Fall& f : faelle) {
         const plot::Geraeteflaeche flaeche(600, 400, f.verhaeltnis);
@@ -105,7 +105,7 @@ TEST(Geraeteflaeche, StrichewieDasModell)
     // A field of 60 x 40 logical pixels: an axis, gentle and steep slopes, the green graph's
     // width, a segment through a corner, one that leaves the field and one of no length.
     const Strich striche[] = {
-        {1, 0, 20, 60, 20}, {1, 30, 0, 30, 40}, {1, 2, 5, 57, 31}, {1, 40, 2, 44, 38}, {2, -5, 30, 70, 11},
+        {1, 0, 20, 60, 20}, {1, 30, 0, 30, 40},  {1, 2, 5, 57, 31},   {1, 40, 2, 44, 38},  {2, -5, 30, 70, 11},
         {4, 10, 10, 13, 7}, {4, 50, 35, 62, 44}, {2, 20, 20, 20, 20}, {1, 59, 39, 70, 39},
     };
     for (const double s : {1.5, 2.0, 2.5, 3.0}) {

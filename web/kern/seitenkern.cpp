@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +85,9 @@ public:
         return ab_textbreitemessen(text.data(), static_cast<int>(text.size()));
     }
     int zeilenhoehe() const override { return 13; }
-    void zeichne(int x, int y, int breite, int hoehe, std::u16string_view text) override
+    void zeichne(int x, int y, int zellenbreite, int zellenhoehe, std::u16string_view text) override
     {
-        beschriftungen.push_back({x, y, breite, hoehe, std::u16string(text)});
+        beschriftungen.push_back({x, y, zellenbreite, zellenhoehe, std::u16string(text)});
     }
 
     std::vector<Beschriftung> beschriftungen;
@@ -100,12 +101,25 @@ plot::Geraeteflaeche& flaeche()
 {
     const double s = plot::Geraeteflaeche::gehalten(gewuenschtesverhaeltnis);
     if (!geraeteflaeche || geraeteflaeche->verhaeltnis() != s) {
-        auto neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, s);
-        if (geraeteflaeche) {
-            neu->setzestiftfarbe(geraeteflaeche->stiftfarbe());
-            neu->setzestiftbreite(geraeteflaeche->stiftbreite());
+        std::unique_ptr<plot::Geraeteflaeche> neu;
+        try {
+            neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, s);
+            neu->raster().bildpunkte(); // its pixels now, while a lack of memory can still be met
+        } catch (const std::bad_alloc&) {
+            // Too little memory for this resolution: the field stays at the one it has (at the
+            // start ratio 1, which the page's memory always holds).
+            neu.reset();
+            if (!geraeteflaeche) {
+                neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, 1.0);
+            }
         }
-        geraeteflaeche = std::move(neu);
+        if (neu) {
+            if (geraeteflaeche) {
+                neu->setzestiftfarbe(geraeteflaeche->stiftfarbe());
+                neu->setzestiftbreite(geraeteflaeche->stiftbreite());
+            }
+            geraeteflaeche = std::move(neu);
+        }
     }
     return *geraeteflaeche;
 }
@@ -228,8 +242,16 @@ EMSCRIPTEN_KEEPALIVE int ab_zeichnen()
     if (!antwort.vollstaendig) {
         return 0; // the picture of the last completed pass stays
     }
-    bilduebernehmen();
-    gezeigtebeschriftungen = schrift.beschriftungen;
+    try {
+        bilduebernehmen();
+        gezeigtebeschriftungen = schrift.beschriftungen;
+    } catch (...) {
+        bild.clear();
+        bildbreite = 0;
+        bildhoehe = 0;
+        merken({fenstermodell().fehlervon(std::current_exception())});
+        return 0;
+    }
     return 1;
 }
 

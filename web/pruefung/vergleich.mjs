@@ -3,7 +3,10 @@
 // action both must show the same state: em and its place, texts, focus, visibility, messages,
 // both tables bit for bit, and the plot's pixels outside the label cells.
 //
-//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE] [--alle]
+//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE] [--verhaeltnis 1] [--alle]
+//
+// --verhaeltnis r: both at the device pixel ratio r (the desktop through QT_SCALE_FACTOR, the
+// page through the browser's device scale factor); the label boxes then scale with it.
 //
 // On the first difference it prints both states, the differing table entries and pixels, writes
 // both pictures as PPM files next to the action list, and exits with 1.
@@ -21,6 +24,7 @@ const { values: opt } = parseArgs({
     schritte: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSSCHRITTE ?? '1000' },
     keim: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSKEIM ?? '20261216' },
     locale: { type: 'string', default: 'de-DE' },
+    verhaeltnis: { type: 'string', default: '1' },
     // Goes on after a difference and counts the differing actions per part of the state.
     alle: { type: 'boolean', default: false },
   },
@@ -31,14 +35,22 @@ const trenner = new Intl.NumberFormat(opt.locale).format(1.5).includes(',') ? ',
 const programm =
   process.env.ABLEITUNG_VERGLEICHSLAUF ?? join(wurzel, 'build', 'release', 'tests', 'vergleichslauf');
 const ausgabe = join(wurzel, 'build', 'webtest');
-const kaesten = beschriftungskaesten.map((k) => k.join(',')).join(';');
+const verhaeltnis = Number(opt.verhaeltnis);
+// The boxes in device pixels, a pixel wider on each side for a fractional edge.
+const geraetekaesten = beschriftungskaesten.map(([x, y, b, h]) => [
+  Math.floor(x * verhaeltnis) - 1,
+  Math.floor(y * verhaeltnis) - 1,
+  Math.ceil(b * verhaeltnis) + 2,
+  Math.ceil(h * verhaeltnis) + 2,
+]);
+const kaesten = geraetekaesten.map((k) => k.join(',')).join(';');
 
 function desktop(datei, voll) {
   return new Promise((ok, nein) => {
     const args = ['--trenner', trenner, '--auslassen', kaesten, datei];
     if (voll !== undefined) args.unshift('--voll', String(voll));
     const p = spawn(programm, args, {
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_SCALE_FACTOR: String(verhaeltnis) },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     let aus = '';
@@ -64,8 +76,8 @@ function unterschiede(d, s) {
   });
 }
 
-function ppm(rgbbytes) {
-  return Buffer.concat([Buffer.from('P6\n600 400\n255\n'), Buffer.from(rgbbytes)]);
+function ppm(rgbbytes, breite, hoehe) {
+  return Buffer.concat([Buffer.from(`P6\n${breite} ${hoehe}\n255\n`), Buffer.from(rgbbytes)]);
 }
 
 async function abweichungzeigen(seite, datei, schritt, d, s, keys) {
@@ -88,24 +100,28 @@ async function abweichungzeigen(seite, datei, schritt, d, s, keys) {
   if (keys.includes('bild')) {
     const desk = Buffer.from(voll.pixel, 'base64');
     const rgba = await pixel(seite);
-    const page = new Uint8Array(600 * 400 * 3);
+    const { breite, hoehe } = await seite.evaluate(() => {
+      const c = document.getElementById('pbzfeld');
+      return { breite: c.width, hoehe: c.height };
+    });
+    const page = new Uint8Array(breite * hoehe * 3);
     for (let i = 0, j = 0; i < rgba.length; i += 4) {
       page[j++] = rgba[i];
       page[j++] = rgba[i + 1];
       page[j++] = rgba[i + 2];
     }
-    const innen = (x, y) => beschriftungskaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
+    const innen = (x, y) => geraetekaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
     const anders = [];
-    for (let y = 0; y < 400; ++y)
-      for (let x = 0; x < 600; ++x) {
-        const i = (y * 600 + x) * 3;
+    for (let y = 0; y < hoehe; ++y)
+      for (let x = 0; x < breite; ++x) {
+        const i = (y * breite + x) * 3;
         if (!innen(x, y) && (desk[i] !== page[i] || desk[i + 1] !== page[i + 1] || desk[i + 2] !== page[i + 2]))
           anders.push([x, y, [...desk.subarray(i, i + 3)], [...page.subarray(i, i + 3)]]);
       }
     console.error(`  Bild: ${anders.length} Punkte anders; die ersten (x, y, Desktop, Seite):`);
     for (const a of anders.slice(0, 12)) console.error(`    ${JSON.stringify(a)}`);
-    await writeFile(join(ausgabe, 'abweichung_desktop.ppm'), ppm(desk));
-    await writeFile(join(ausgabe, 'abweichung_seite.ppm'), ppm(page));
+    await writeFile(join(ausgabe, 'abweichung_desktop.ppm'), ppm(desk, breite, hoehe));
+    await writeFile(join(ausgabe, 'abweichung_seite.ppm'), ppm(page, breite, hoehe));
     console.error(`  Bilder: ${join(ausgabe, 'abweichung_desktop.ppm')}, abweichung_seite.ppm`);
   }
 }
@@ -113,7 +129,7 @@ async function abweichungzeigen(seite, datei, schritt, d, s, keys) {
 async function main() {
   await mkdir(ausgabe, { recursive: true });
   const liste = aktionen(schritte, keim, trenner);
-  const datei = join(ausgabe, `aktionen_${opt.locale}_${keim}.jsonl`);
+  const datei = join(ausgabe, `aktionen_${opt.locale}_${verhaeltnis}_${keim}.jsonl`);
   await writeFile(datei, liste.map((a) => JSON.stringify(a)).join('\n') + '\n');
   const soll = await desktop(datei);
   if (soll.length !== liste.length + 1) throw new Error(`Desktop gab ${soll.length} Zeilen für ${liste.length} Aktionen`);
@@ -122,11 +138,11 @@ async function main() {
   const browser = await startebrowser();
   let rc = 0;
   try {
-    const { seite, fehler } = await oeffneseite(browser, server.url, { locale: opt.locale });
+    const { seite, fehler } = await oeffneseite(browser, server.url, { locale: opt.locale, verhaeltnis });
     const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), abweichungen: {} };
     for (let i = 0; i <= liste.length; ++i) {
       const meldungen = i === 0 ? [] : await anwenden(seite, liste[i - 1]);
-      const ist = await vergleichszustand(seite, meldungen);
+      const ist = await vergleichszustand(seite, meldungen, geraetekaesten);
       const keys = unterschiede(soll[i], ist);
       if (fehler.length) {
         console.error(`Skriptfehler der Seite nach Aktion ${i}: ${fehler.join(' | ')}`);
@@ -154,7 +170,7 @@ async function main() {
     }
     if (rc === 0) {
       console.log(
-        `Vergleich ${opt.locale}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
+        `Vergleich ${opt.locale}, Verhältnis ${verhaeltnis}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
           `${zaehler.meldungen} Meldungen, ${zaehler.tabellen.size} verschiedene Tabellen, ` +
           `${zaehler.bilder.size} verschiedene Bilder.`,
       );

@@ -289,6 +289,12 @@
         verhaeltnisbeobachten();
         fzeichnen();
     }
+    // Some browsers tell a zoom only by a change of the window's size.
+    window.addEventListener('resize', () => {
+        if (kern && verhaeltnisabfrage && !verhaeltnisabfrage.matches) {
+            verhaeltnisgeaendert();
+        }
+    });
 
     // fzeichnen: one whole pass; a pass that fails keeps the last complete picture.
     function fzeichnen() {

@@ -82,11 +82,16 @@ export async function starteserver(ordner = seitenordner) {
 
 export const dateiurl = () => pathToFileURL(join(seitenordner, 'index.html')).href;
 
-// A new context (empty cookies and storage) with the given browser locale, the page opened at
+// A new context (empty cookies and storage) with the given browser locale and device pixel
+// ratio, the page opened at
 // `url`, and its module loaded with the first plot drawn. `anfragen` lists every request made
 // while loading.
-export async function oeffneseite(browser, url, { locale = 'de-DE' } = {}) {
-  const kontext = await browser.newContext({ locale, viewport: { width: 1024, height: 768 } });
+export async function oeffneseite(browser, url, { locale = 'de-DE', verhaeltnis = 1 } = {}) {
+  const kontext = await browser.newContext({
+    locale,
+    viewport: { width: 1024, height: 768 },
+    deviceScaleFactor: verhaeltnis,
+  });
   const seite = await kontext.newPage();
   const fehler = [];
   const anfragen = [];

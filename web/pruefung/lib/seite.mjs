@@ -129,7 +129,7 @@ export function rgb(punkte, x, y, breite = 600) {
 // The state in the shape the desktop replay program prints (see tests/vergleich/), hashed in
 // the page the same way: SHA-256 of the tables' hex digits, of the R, G, B bytes outside the
 // label boxes.
-export async function vergleichszustand(seite, meldungen) {
+export async function vergleichszustand(seite, meldungen, kaesten = beschriftungskaesten) {
   const z = await seite.evaluate(async ({ felder, kaesten }) => {
     const h = window.ableitung.zustand();
     const el = (id) => document.getElementById(id);
@@ -176,7 +176,7 @@ export async function vergleichszustand(seite, meldungen) {
       tabellen,
       bild: await hex(aus),
     };
-  }, { felder, kaesten: beschriftungskaesten });
+  }, { felder, kaesten });
   z.meldungen = meldungen.map((m) => [
     m.titel === 'Information' ? 'information' : m.titel === 'Ableitung' ? 'fehler' : `Titel ${m.titel}`,
     m.text,

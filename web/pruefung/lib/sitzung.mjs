@@ -16,10 +16,10 @@ export function sitzung() {
     await s.browser?.close();
     await s.server?.schliessen();
   });
-  // Opens the page from the server ('http') or as a file ('datei').
-  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http' } = {}) => {
+  // Opens the page from the server ('http') or as a file ('datei'), at a device pixel ratio.
+  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http', verhaeltnis = 1 } = {}) => {
     const url = herkunft === 'datei' ? dateiurl() : s.server.url;
-    const offen = await oeffneseite(s.browser, url, { locale });
+    const offen = await oeffneseite(s.browser, url, { locale, verhaeltnis });
     return offen;
   };
   return s;
