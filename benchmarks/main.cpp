@@ -31,7 +31,11 @@ public:
             if (lauf.error_occurred) {
                 continue;
             }
-            const std::string name = lauf.run_name.function_name;
+            // With its arguments: "Zeichenpass/verhaeltnis:2".
+            std::string name = lauf.run_name.function_name;
+            if (!lauf.run_name.args.empty()) {
+                name += "/" + lauf.run_name.args;
+            }
             const Zeiten z{lauf.GetAdjustedRealTime(), lauf.GetAdjustedCPUTime()};
             if (lauf.run_type == Run::RT_Iteration) {
                 zeiten[name] = z;
@@ -142,14 +146,20 @@ int main(int argc, char** argv)
     // CPU time as well: on a busy machine the real time of a run also holds the time other
     // processes had the core.
     // The desktop's pass (software surface and Qt's letters) and the software surface alone.
-    for (const char* passname : {"Zeichenpass", "Rasterpass"}) {
-        const auto pass = erfasser.zeit(passname);
-        for (const char* referenz : {"Referenz", "ReferenzGebuendelt"}) {
-            const auto ref = erfasser.zeit(referenz);
-            if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
-                std::printf("%s / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", passname,
-                            referenz, pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu,
-                            pass.cpu / ref.cpu);
+    // At each device pixel ratio against the reference at that ratio; the bundled reference
+    // at ratio 1 only.
+    for (const char* verhaeltnis : {"1", "2", "3"}) {
+        const std::string a = std::string("/verhaeltnis:") + verhaeltnis;
+        for (const std::string& passname : {"Zeichenpass" + a, "Rasterpass" + a}) {
+            const auto pass = erfasser.zeit(passname);
+            for (const std::string& referenz :
+                 {"Referenz" + a, std::string(a == "/verhaeltnis:1" ? "ReferenzGebuendelt" : "")}) {
+                const auto ref = erfasser.zeit(referenz);
+                if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
+                    std::printf("%s / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n",
+                                passname.c_str(), referenz.c_str(), pass.real, ref.real, pass.real / ref.real,
+                                pass.cpu, ref.cpu, pass.cpu / ref.cpu);
+                }
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "plattform/anwendung.h"
 #include "plattform/qttext.h"
 #include "plattform/qtzeichenflaeche.h"
+#include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
@@ -98,9 +99,18 @@ QPen stift(const QColor& farbe, int breite)
     return p;
 }
 
+// The field's image at the device pixel ratio of the benchmark's argument.
+QImage feldbild(const benchmark::State& state)
+{
+    const int r = static_cast<int>(state.range(0));
+    QImage bild(600 * r, 400 * r, plot::QtZeichenflaeche::bildformat);
+    bild.setDevicePixelRatio(r);
+    return bild;
+}
+
 void Zeichenpass(benchmark::State& state)
 {
-    QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
+    QImage bild = feldbild(state);
     plot::QtZeichenflaeche flaeche;
     const plot::Passeingaben e = eingaben();
     for (auto _ : state) {
@@ -110,22 +120,22 @@ void Zeichenpass(benchmark::State& state)
     }
     state.counters["Strecken"] = static_cast<double>(aufnahme().size());
 }
-BENCHMARK(Zeichenpass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Zeichenpass)->Arg(1)->Arg(2)->Arg(3)->ArgName("verhaeltnis")->Unit(benchmark::kMicrosecond);
 
 // The pass on the software surface alone, as the web page draws it: no letters, the label
 // cells filled.
 void Rasterpass(benchmark::State& state)
 {
-    plot::Rasterflaeche flaeche(600, 400);
+    plot::Geraeteflaeche flaeche(600, 400, static_cast<double>(state.range(0)));
     const plot::Passeingaben e = eingaben();
     for (auto _ : state) {
         flaeche.passbeginnen();
         plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
         benchmark::DoNotOptimize(ergebnis);
-        benchmark::DoNotOptimize(flaeche.bildpunkte());
+        benchmark::DoNotOptimize(flaeche.raster().bildpunkte());
     }
 }
-BENCHMARK(Rasterpass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rasterpass)->Arg(1)->Arg(2)->Arg(3)->ArgName("verhaeltnis")->Unit(benchmark::kMicrosecond);
 
 // The pass's arithmetic alone, on a surface that draws nothing.
 class Leereflaeche final : public plot::Zeichenflaeche {
@@ -165,7 +175,7 @@ BENCHMARK(Passrechnung)->Unit(benchmark::kMicrosecond);
 // The same picture, one QPainter call per recorded step, pens switched only where they change.
 void Referenz(benchmark::State& state)
 {
-    QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
+    QImage bild = feldbild(state);
     QFont schrift = plattform::fensterschrift();
     schrift.setStyleStrategy(QFont::NoAntialias);
     const std::vector<Schritt>& schritte = aufnahme();
@@ -207,7 +217,7 @@ void Referenz(benchmark::State& state)
     }
     benchmark::DoNotOptimize(bild.constBits());
 }
-BENCHMARK(Referenz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Referenz)->Arg(1)->Arg(2)->Arg(3)->ArgName("verhaeltnis")->Unit(benchmark::kMicrosecond);
 
 // For comparison only: the segments of each pen handed to QPainter in one call.
 void ReferenzGebuendelt(benchmark::State& state)

@@ -215,16 +215,24 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
         return;
     }
     eigenebereiten();
-    // The background of every pass: one row filled, the others copied from it, which the C
-    // library does in the widest steps the machine has.
+    // The background of every pass, in the widest steps the C library has. White (one byte
+    // repeated) is set row by row, or at once where the rows lie one after the other, which
+    // writes the memory without reading it; another colour fills one row and copies it.
     const std::uint32_t wert = wort(pinselfarbe_);
     const std::size_t anzahl = static_cast<std::size_t>(r - l);
     std::uint32_t* erste = zeile(o) + l;
     if ((wert & 0xFFu) * 0x01010101u == wert) {
-        std::memset(erste, static_cast<int>(wert & 0xFFu), anzahl * sizeof wert);
-    } else {
-        std::fill_n(erste, anzahl, wert);
+        const int byte = static_cast<int>(wert & 0xFFu);
+        if (anzahl == static_cast<std::size_t>(zeilenabstand_)) {
+            std::memset(erste, byte, anzahl * static_cast<std::size_t>(u - o) * sizeof wert);
+            return;
+        }
+        for (int y = o; y < u; ++y) {
+            std::memset(zeile(y) + l, byte, anzahl * sizeof wert);
+        }
+        return;
     }
+    std::fill_n(erste, anzahl, wert);
     for (int y = o + 1; y < u; ++y) {
         std::memcpy(zeile(y) + l, erste, anzahl * sizeof wert);
     }
