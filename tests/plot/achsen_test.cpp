@@ -119,7 +119,7 @@ TEST_F(Achsenbild, BeschriftungenAnIhrenStellen)
         SCOPED_TRACE(text.toStdString());
         const QRect zelle(b.x, b.y, masse.horizontalAdvance(text), masse.height());
         EXPECT_LE(zelle.bottom(), 399);
-        const QRect umgebung = zelle.adjusted(-4, -4, 4, 4);
+        const QRect umgebung = zelle.adjusted(-4, -4, 4, 4) & QRect(0, 0, 600, 400);
         QRect buchstaben;
         for (int y = umgebung.top(); y <= umgebung.bottom(); ++y) {
             for (int x = umgebung.left(); x <= umgebung.right(); ++x) {
