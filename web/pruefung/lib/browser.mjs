@@ -84,9 +84,12 @@ export const dateiurl = () => pathToFileURL(join(seitenordner, 'index.html')).hr
 
 // A new context (empty cookies and storage) with the given browser locale, the page opened at
 // `url`, and its module loaded with the first plot drawn. `anfragen` lists every request made
-// while loading.
-export async function oeffneseite(browser, url, { locale = 'de-DE' } = {}) {
-  const kontext = await browser.newContext({ locale, viewport: { width: 1024, height: 768 } });
+// while loading. `geraet`: further context options (a touch screen, a phone's viewport);
+// `vorab`: a script run in every document before the page's own (not subject to its content
+// security policy, which stays as the page sets it).
+export async function oeffneseite(browser, url, { locale = 'de-DE', geraet = {}, vorab = null } = {}) {
+  const kontext = await browser.newContext({ locale, viewport: { width: 1024, height: 768 }, ...geraet });
+  if (vorab) await kontext.addInitScript(vorab);
   const seite = await kontext.newPage();
   const fehler = [];
   const anfragen = [];

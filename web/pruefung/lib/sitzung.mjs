@@ -16,10 +16,11 @@ export function sitzung() {
     await s.browser?.close();
     await s.server?.schliessen();
   });
-  // Opens the page from the server ('http') or as a file ('datei').
-  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http' } = {}) => {
+  // Opens the page from the server ('http') or as a file ('datei'); `geraet` and `vorab` as
+  // oeffneseite takes them.
+  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http', geraet, vorab } = {}) => {
     const url = herkunft === 'datei' ? dateiurl() : s.server.url;
-    const offen = await oeffneseite(s.browser, url, { locale });
+    const offen = await oeffneseite(s.browser, url, { locale, geraet, vorab });
     return offen;
   };
   return s;
