@@ -29,6 +29,7 @@
     let elemente = []; // the core's controls by number
     const nummern = new Map();
     let position = 0;
+    let steigungda = false; // em shows a slope once a pass has written one
     let feldsichtbar = true;
     let trenner = '.';
     let bild = null;
@@ -328,7 +329,6 @@
     }
 
     // What a screen reader says of the scroll bar: the core's text of the position and em's slope.
-    let steigungda = false; // em shows a slope once the first pass has written one
     function rollleistenwertzeigen() {
         const zeiger = kern._ab_rollleistenwert(steigungda ? 1 : 0);
         sbpos.setAttribute('aria-valuetext', zeichenkette(zeiger, kern._ab_rollleistenwertlaenge()));

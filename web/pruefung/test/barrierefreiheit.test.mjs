@@ -95,6 +95,12 @@ describe('Barrierefreiheit', () => {
         assert.equal((await zustand(seite)).em, steigung, `${locale}, p=${p}: em`);
         assert.equal(await wert(seite), `Position ${p}, Steigung ${steigung}`, `${locale}, p=${p}`);
       }
+      // At the end the second sample lies outside the table and em shows no slope.
+      await seite.keyboard.press('End');
+      await ruhe(seite);
+      assert.equal((await zustand(seite)).em, '', `${locale}, p=600: em`);
+      assert.equal(await wert(seite), 'Position 600', `${locale}, p=600`);
+      await rollenzu(seite, faelle.at(-1)[0]);
       // A new table changes the slope at the same position, without the bar being moved.
       const [p, vorher] = faelle.at(-1);
       await tabelle(seite, { eka: '0', ekb: '2' });
