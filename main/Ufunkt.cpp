@@ -18,6 +18,7 @@
 
 #include <utility>
 
+#include "modell/rollleiste.h"
 #include "plattform/handler.h"
 #include "plattform/meldungen.h"
 #include "plattform/qttext.h"
@@ -278,6 +279,7 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::em:
             em->setText(qtext(w.text));
             em->move(w.zahl, em->y());
+            sbpos->setAccessibleDescription(qtext(modell::rollleistenwert(sbpos->value(), w.text)));
             break;
         case Wirkungsart::klickverwerfen:
             tastatur_->klickverwerfen();

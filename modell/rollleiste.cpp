@@ -1,6 +1,7 @@
 #include "modell/rollleiste.h"
 
 #include <algorithm>
+#include <string>
 
 namespace modell {
 
@@ -49,6 +50,18 @@ int neueposition(Rollaktion aktion, int position)
         break;
     }
     return std::clamp(neu, kleinsteposition, groessteposition);
+}
+
+std::u16string rollleistenwert(int position, std::u16string_view steigung)
+{
+    std::u16string text = u"Position ";
+    const std::string ziffern = std::to_string(position); // ASCII digits, no grouping
+    text.append(ziffern.begin(), ziffern.end());
+    if (!steigung.empty()) {
+        text += u", Steigung ";
+        text += steigung;
+    }
+    return text;
 }
 
 } // namespace modell

@@ -4,8 +4,14 @@
 // Keys: Right, Down and Page Down step towards the end, Left, Up and Page Up towards the start,
 // Home and End jump; the arrows and the free track step by one. Every position stays in
 // 0..600.
+//
+// What the scroll bar says it stands at, for a screen reader: the position and the slope as em
+// shows it, "Position 120, Steigung -3,58"; before em shows a slope, the position alone,
+// "Position 0".
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace modell {
 
@@ -23,5 +29,8 @@ Rollaktion rollaktion(Rolltaste taste);
 
 // The position after the action.
 int neueposition(Rollaktion aktion, int position);
+
+// The scroll bar's value as a text: `steigung` is em's slope text, empty while em shows none.
+std::u16string rollleistenwert(int position, std::u16string_view steigung);
 
 } // namespace modell

@@ -72,4 +72,31 @@ TEST_F(Zugaenglichkeit, DieSteigungIstAlsTextLesbar)
     EXPECT_EQ(wert, "1,01"); // f(x) = x^2 + x + 1 at x = 0 with the t-step 1
 }
 
+TEST_F(Zugaenglichkeit, DieLeisteNenntPositionUndSteigung)
+{
+    Tffunkt& f = *fenster;
+    QTest::mouseClick(f.bnfunkt, Qt::LeftButton);
+    ereignisseabarbeiten();
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(f.sbpos);
+    ASSERT_NE(schnittstelle, nullptr);
+    const std::pair<int, QString> faelle[] = {
+        {300, "Position 300, Steigung 1,01"},
+        {600, "Position 600"}, // the second sample lies outside the table: em shows no slope
+    };
+    for (const auto& [position, soll] : faelle) {
+        SCOPED_TRACE(position);
+        f.sbpos->setValue(position);
+        EXPECT_EQ(schnittstelle->text(QAccessible::Description), soll);
+    }
+    EXPECT_EQ(f.em->text(), "");
+    // Elsewhere the slope as em shows it, whatever its digits.
+    for (const int position : {0, 1, 599}) {
+        SCOPED_TRACE(position);
+        f.sbpos->setValue(position);
+        EXPECT_FALSE(f.em->text().isEmpty());
+        EXPECT_EQ(schnittstelle->text(QAccessible::Description),
+                  QString("Position %1, Steigung %2").arg(position).arg(f.em->text()));
+    }
+}
+
 } // namespace

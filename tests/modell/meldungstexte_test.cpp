@@ -1,4 +1,4 @@
-// The error box's texts and the scroll bar's steps: tables of cases.
+// The error box's texts, the scroll bar's steps and its value text: tables of cases.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +97,28 @@ TEST(Rollleiste, PositionenFuerTastenUndSchritte)
     }
     EXPECT_EQ(modell::neueposition(Rollaktion::schrittvor, 599), 600);
     EXPECT_EQ(modell::neueposition(Rollaktion::seitezurueck, 1), 0);
+}
+
+TEST(Rollleiste, WertMitPositionUndSteigung)
+{
+    struct Fall {
+        int position;
+        std::u16string steigung;
+        std::u16string text;
+    };
+    const Fall faelle[] = {
+        {120, u"-3,58", u"Position 120, Steigung -3,58"},
+        {0, u"0", u"Position 0, Steigung 0"},
+        {600, u"2.5", u"Position 600, Steigung 2.5"}, // the point as the regional symbol
+        {7, u"1,23456789012346E-5", u"Position 7, Steigung 1,23456789012346E-5"},
+        {45, u"-1E15", u"Position 45, Steigung -1E15"},
+        {10, u"", u"Position 10"}, // em shows no slope yet
+        {0, u"", u"Position 0"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(eng(fall.text));
+        EXPECT_EQ(modell::rollleistenwert(fall.position, fall.steigung), fall.text);
+    }
 }
 
 } // namespace

@@ -162,6 +162,7 @@ modell::Fenstermodell& fenstermodell()
     return m;
 }
 modell::Wirkungen wirkungen;
+std::u16string rollleistenwert;
 
 void merken(modell::Wirkungen neu) { wirkungen = std::move(neu); }
 
@@ -266,6 +267,15 @@ EMSCRIPTEN_KEEPALIVE int ab_rolltaste(int taste, int position)
 }
 
 EMSCRIPTEN_KEEPALIVE int ab_groessteposition() { return modell::groessteposition; }
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_rollleistenwert(int steigungda)
+{
+    rollleistenwert = modell::rollleistenwert(zustand.position(),
+                                              steigungda != 0 ? zustand.text(Element::em) : std::u16string());
+    return rollleistenwert.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_rollleistenwertlaenge() { return static_cast<int>(rollleistenwert.size()); }
 
 EMSCRIPTEN_KEEPALIVE int ab_wirkungen() { return static_cast<int>(wirkungen.size()); }
 

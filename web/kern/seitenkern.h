@@ -51,6 +51,11 @@ int ab_rollen(int aktion, int position);
 int ab_rolltaste(int taste, int position);
 int ab_groessteposition();
 
+// The scroll bar's value for a screen reader: its position and em's slope (both read through
+// Module.abfrage), or the position alone while em shows none; `steigungda` 0 for that.
+const char16_t* ab_rollleistenwert(int steigungda);
+int ab_rollleistenwertlaenge();
+
 // The effects of the last event.
 int ab_wirkungen();
 int ab_wirkungsart(int i);

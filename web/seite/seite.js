@@ -27,6 +27,7 @@
     let elemente = []; // the core's controls by number
     const nummern = new Map();
     let position = 0;
+    let steigungda = false; // em shows a slope once a pass has written one
     let feldsichtbar = true;
     let trenner = '.';
     let bild = null;
@@ -150,6 +151,8 @@
             case 'S':
                 em.value = w.text;
                 em.style.left = w.zahl + 'px';
+                steigungda = true;
+                rollleistenwertzeigen();
                 break;
             case 'K': klickverwerfen = true; break;
             case 'B': ende(); break;
@@ -358,6 +361,13 @@
         const links = pfeilbreite + Math.floor((2 * position * spanne + hoechsteposition) / (2 * hoechsteposition));
         schieber.style.left = links + 'px';
         sbpos.setAttribute('aria-valuenow', String(position));
+        rollleistenwertzeigen();
+    }
+
+    // What a screen reader says of the scroll bar: the core's text of the position and em's slope.
+    function rollleistenwertzeigen() {
+        const zeiger = kern._ab_rollleistenwert(steigungda ? 1 : 0);
+        sbpos.setAttribute('aria-valuetext', zeichenkette(zeiger, kern._ab_rollleistenwertlaenge()));
     }
 
     function wertausstelle(stelle) {

@@ -82,16 +82,19 @@ export async function starteserver(ordner = seitenordner) {
 
 export const dateiurl = () => pathToFileURL(join(seitenordner, 'index.html')).href;
 
-// A new context (empty cookies and storage) with the given browser locale and device pixel
-// ratio, the page opened at
+// A new context (empty cookies and storage) with the given browser locale, the page opened at
 // `url`, and its module loaded with the first plot drawn. `anfragen` lists every request made
-// while loading.
-export async function oeffneseite(browser, url, { locale = 'de-DE', verhaeltnis = 1 } = {}) {
+// while loading. `verhaeltnis`: the device pixel ratio; `geraet`: further context options (a
+// touch screen, a phone's viewport); `vorab`: a script run in every document before the page's
+// own (not subject to its content security policy, which stays as the page sets it).
+export async function oeffneseite(browser, url, { locale = 'de-DE', verhaeltnis = 1, geraet = {}, vorab = null } = {}) {
   const kontext = await browser.newContext({
     locale,
     viewport: { width: 1024, height: 768 },
     deviceScaleFactor: verhaeltnis,
+    ...geraet,
   });
+  if (vorab) await kontext.addInitScript(vorab);
   const seite = await kontext.newPage();
   const fehler = [];
   const anfragen = [];

@@ -16,10 +16,11 @@ export function sitzung() {
     await s.browser?.close();
     await s.server?.schliessen();
   });
-  // Opens the page from the server ('http') or as a file ('datei'), at a device pixel ratio.
-  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http', verhaeltnis = 1 } = {}) => {
+  // Opens the page from the server ('http') or as a file ('datei'), at a device pixel ratio;
+  // `geraet` and `vorab` as oeffneseite takes them.
+  s.oeffnen = async ({ locale = 'de-DE', herkunft = 'http', verhaeltnis = 1, geraet, vorab } = {}) => {
     const url = herkunft === 'datei' ? dateiurl() : s.server.url;
-    const offen = await oeffneseite(s.browser, url, { locale, verhaeltnis });
+    const offen = await oeffneseite(s.browser, url, { locale, verhaeltnis, geraet, vorab });
     return offen;
   };
   return s;
