@@ -20,7 +20,11 @@ constexpr double grenze = 1048576.0; // 2^20 pixels: the square every segment is
 constexpr int breitegrenze = 4096;
 constexpr ganz64 ellipsengrenze = ganz64{1} << 30;
 
-std::uint32_t wort(Farbe f) { return 0xFF000000u | (f & 0xFFFFFFu); }
+std::uint32_t wort(Farbe f, bool blaurot)
+{
+    const std::uint32_t w = f & 0xFFFFFFu;
+    return 0xFF000000u | (blaurot ? ((w & 0xFFu) << 16) | (w & 0xFF00u) | (w >> 16) : w);
+}
 
 // floor(z / n) and ceil(z / n) for n > 0.
 ganz64 abrunden(ganz64 z, ganz64 n)
@@ -160,13 +164,15 @@ void Rasterflaeche::eigenebereiten() const
         return;
     }
     if (eigene_.empty()) {
-        eigene_.assign(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), wort(weiss));
+        eigene_.assign(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), wort(weiss, false));
     }
     punkte_ = eigene_.data();
     zeilenabstand_ = breite_;
 }
 
 void Rasterflaeche::setzeschrift(Schrift* schrift) { schrift_ = schrift; }
+
+void Rasterflaeche::setzefarbfolge(Farbfolge folge) { blaurot_ = folge == Farbfolge::bgr; }
 
 void Rasterflaeche::passbeginnen() { pinselfarbe_ = weiss; }
 
@@ -218,7 +224,7 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
     // The background of every pass, in the widest steps the C library has. White (one byte
     // repeated) is set row by row, or at once where the rows lie one after the other, which
     // writes the memory without reading it; another colour fills one row and copies it.
-    const std::uint32_t wert = wort(pinselfarbe_);
+    const std::uint32_t wert = wort(pinselfarbe_, blaurot_);
     const std::size_t anzahl = static_cast<std::size_t>(r - l);
     std::uint32_t* erste = zeile(o) + l;
     if ((wert & 0xFFu) * 0x01010101u == wert) {
@@ -335,7 +341,7 @@ void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
     ganz64 c = abrunden(n, nenner);
     ganz64 rest = n - c * nenner;
     const ganz64 schritt = fest * dc;
-    const std::uint32_t wert = wort(stiftfarbe_);
+    const std::uint32_t wert = wort(stiftfarbe_, blaurot_);
     for (ganz64 m = mvon; m <= mbis; ++m) {
         if (c >= 0 && c < cgrenze) {
             if (waagerecht) {
@@ -367,7 +373,7 @@ void Rasterflaeche::breit(Festpunkt a, Festpunkt b)
 
     const ganz64 yvon = std::max<ganz64>(aufrunden(std::min(a.y, b.y) - r - halb, fest), 0);
     const ganz64 ybis = std::min<ganz64>(abrunden(std::max(a.y, b.y) + r - halb, fest), hoehe_ - 1);
-    const std::uint32_t wert = wort(stiftfarbe_);
+    const std::uint32_t wert = wort(stiftfarbe_, blaurot_);
     for (ganz64 y = yvon; y <= ybis; ++y) {
         const ganz64 mitte = fest * y + halb;
         Bereich pixel = nichts;
@@ -433,8 +439,8 @@ void Rasterflaeche::ellipse(int x1, int y1, int x2, int y2)
         return {aufrunden(summe - ganz64(xx), 2), abrunden(summe + ganz64(xx), 2)};
     };
     const ganz64 dicke = std::min<ganz64>(std::max(stiftbreite_, 1), std::max(w, h));
-    const std::uint32_t stift = wort(stiftfarbe_);
-    const std::uint32_t pinsel = wort(pinselfarbe_);
+    const std::uint32_t stift = wort(stiftfarbe_, blaurot_);
+    const std::uint32_t pinsel = wort(pinselfarbe_, blaurot_);
     const ganz64 yvon = std::max<ganz64>(oben, 0);
     const ganz64 ybis = std::min<ganz64>(unten - 1, hoehe_ - 1);
     for (ganz64 y = yvon; y <= ybis; ++y) {

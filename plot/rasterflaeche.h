@@ -3,10 +3,10 @@
 // draws the plot's lines, fills and the marker through this code, so they show the same pixels.
 // Only the letters of a label come from the platform's own text rendering (Schrift).
 //
-// Pixels are 0xFFRRGGBB words, row by row. Every rule below is decided in integer arithmetic;
-// only the two steps that take ends which are not whole pixels (cutting, rounding to 1/256) use
-// doubles, each operation exactly rounded and in a fixed order. So the same coordinates give the
-// same pixels on every platform and compiler.
+// Pixels are 0xFFRRGGBB words (or 0xFFBBGGRR, see setzefarbfolge), row by row. Every rule below is decided in
+// integer arithmetic; only the two steps that take ends which are not whole pixels (cutting, rounding to 1/256)
+// use doubles, each operation exactly rounded and in a fixed order. So the same coordinates give the same pixels
+// on every platform and compiler.
 //
 // Coordinates: a whole-number point (x, y) names the pixel x, y; as a place in the plane it is
 // the top-left corner of that pixel, whose centre is (x + 1/2, y + 1/2).
@@ -76,7 +76,13 @@ public:
     Rasterflaeche& operator=(const Rasterflaeche&) = delete;
 
     void setzeschrift(Schrift* schrift); // not owned; nullptr: cells filled, no letters
-    void passbeginnen();                 // as the platform does before every paint: brush white
+
+    // How a colour lies in a pixel's word: 0xFFRRGGBB (rgb, as Qt's 32-bit images hold it), or
+    // 0xFFBBGGRR (bgr: on a little-endian machine the bytes R, G, B, A, as a browser's canvas
+    // takes them). Pixels drawn before a change keep their order (white is the same in both).
+    enum class Farbfolge { rgb, bgr };
+    void setzefarbfolge(Farbfolge folge);
+    void passbeginnen(); // as the platform does before every paint: brush white
 
     // The pixels, breite * hoehe words, row after row.
     const std::uint32_t* bildpunkte() const;
@@ -128,6 +134,7 @@ private:
     mutable std::uint32_t* punkte_ = nullptr;
     mutable std::ptrdiff_t zeilenabstand_ = 0;
     Schrift* schrift_ = nullptr;
+    bool blaurot_ = false;
     Farbe stiftfarbe_ = schwarz;
     int stiftbreite_ = 1;
     std::int64_t feinebreite_ = 256;

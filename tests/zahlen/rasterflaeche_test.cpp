@@ -595,4 +595,36 @@ TEST(Rasterflaeche, ZeichnetInFremdenSpeicher)
     EXPECT_EQ(f.bildpunkte()[0], 0xFFFFFFFFu) << "its own pixels again, untouched";
 }
 
+// The canvas's order: the same pixels, red and blue swapped in every word that holds a colour.
+TEST(Rasterflaeche, FarbfolgeFuerDieLeinwand)
+{
+    const auto malen = [](plot::Rasterflaeche& f) {
+        f.setzepinselfarbe(0x123456);
+        f.rechteckfuellen(0, 0, 4, 4);
+        f.setzestiftfarbe(0xA0B0C0);
+        f.bewegenach(0, 5);
+        f.liniebis(10, 9);
+        f.setzestiftbreite(3);
+        f.setzestiftfarbe(plot::gruen);
+        f.bewegenach(5, 0);
+        f.liniebis(9, 6);
+        f.setzestiftbreite(1);
+        f.setzepinselfarbe(plot::blau);
+        f.ellipse(1, 3, 9, 10);
+    };
+    plot::Rasterflaeche rgb(10, 10);
+    plot::Rasterflaeche bgr(10, 10);
+    bgr.setzefarbfolge(plot::Rasterflaeche::Farbfolge::bgr);
+    malen(rgb);
+    malen(bgr);
+    const std::set<std::uint32_t> erwartet = {0xFF563412u, 0xFFC0B0A0u, 0xFF008000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    std::set<std::uint32_t> gesehen;
+    for (int i = 0; i < 100; ++i) {
+        const std::uint32_t w = rgb.bildpunkte()[i];
+        EXPECT_EQ(bgr.bildpunkte()[i], (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16)) << i;
+        gesehen.insert(bgr.bildpunkte()[i]);
+    }
+    EXPECT_EQ(gesehen, erwartet);
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "web/kern/seitenkern.h"
 
 #include <emscripten/emscripten.h>
-#include <wasm_simd128.h>
 
 #include <array>
 #include <iterator>
@@ -104,6 +103,7 @@ plot::Geraeteflaeche& flaeche()
         std::unique_ptr<plot::Geraeteflaeche> neu;
         try {
             neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, s);
+            neu->raster().setzefarbfolge(plot::Rasterflaeche::Farbfolge::bgr);
             neu->raster().bildpunkte(); // its pixels now, while a lack of memory can still be met
         } catch (const std::bad_alloc&) {
             // Too little memory for this resolution: the field stays at the one it has (at the
@@ -111,6 +111,7 @@ plot::Geraeteflaeche& flaeche()
             neu.reset();
             if (!geraeteflaeche) {
                 neu = std::make_unique<plot::Geraeteflaeche>(breite, hoehe, 1.0);
+                neu->raster().setzefarbfolge(plot::Rasterflaeche::Farbfolge::bgr);
             }
         }
         if (neu) {
@@ -126,34 +127,12 @@ plot::Geraeteflaeche& flaeche()
 
 Seitenschrift schrift;
 std::vector<Beschriftung> gezeigtebeschriftungen;
-// R, G, B, A in memory order: on the little-endian WebAssembly machine one 0xAABBGGRR word.
-std::vector<std::uint32_t> bild;
+// The picture of the last completed pass: the raster's own pixels, which it draws as R, G, B, A
+// bytes (bgr words on the little-endian WebAssembly machine), so the canvas takes them as they
+// are. A pass that fails draws on them too, but the page then keeps what its canvas shows.
+const std::uint32_t* bild = nullptr;
 int bildbreite = 0;
 int bildhoehe = 0;
-
-// 0xFFRRGGBB words (bytes B, G, R, A in memory) into R, G, B, A bytes: a byte shuffle, four
-// pixels at a time. Every scroll step converts the whole picture, so this is worth the vectors.
-void bilduebernehmen()
-{
-    const plot::Rasterflaeche& raster = flaeche().raster();
-    const std::uint32_t* punkte = raster.bildpunkte();
-    const std::size_t anzahl =
-        static_cast<std::size_t>(raster.breite()) * static_cast<std::size_t>(raster.hoehe());
-    bildbreite = raster.breite();
-    bildhoehe = raster.hoehe();
-    bild.resize(anzahl);
-    std::uint32_t* ziel = bild.data();
-    std::size_t i = 0;
-    for (; i + 4 <= anzahl; i += 4) {
-        const v128_t vier = wasm_v128_load(punkte + i);
-        wasm_v128_store(ziel + i,
-                        wasm_i8x16_shuffle(vier, vier, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
-    }
-    for (; i < anzahl; ++i) { // a picture whose size is no multiple of four
-        const std::uint32_t w = punkte[i];
-        ziel[i] = (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
-    }
-}
 
 Seitenzustand zustand;
 modell::Fenstermodell& fenstermodell()
@@ -243,16 +222,11 @@ EMSCRIPTEN_KEEPALIVE int ab_zeichnen()
     if (!antwort.vollstaendig) {
         return 0; // the picture of the last completed pass stays
     }
-    try {
-        bilduebernehmen();
-        gezeigtebeschriftungen = schrift.beschriftungen;
-    } catch (...) {
-        bild.clear();
-        bildbreite = 0;
-        bildhoehe = 0;
-        merken({fenstermodell().fehlervon(std::current_exception())});
-        return 0;
-    }
+    const plot::Rasterflaeche& raster = f.raster();
+    bild = raster.bildpunkte();
+    bildbreite = raster.breite();
+    bildhoehe = raster.hoehe();
+    gezeigtebeschriftungen = schrift.beschriftungen;
     return 1;
 }
 
@@ -347,7 +321,7 @@ EMSCRIPTEN_KEEPALIVE int ab_beschriftungstextlaenge(int i)
     return static_cast<int>(gezeigtebeschriftungen[static_cast<std::size_t>(i)].text.size());
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* ab_bild() { return reinterpret_cast<const std::uint8_t*>(bild.data()); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* ab_bild() { return reinterpret_cast<const std::uint8_t*>(bild); }
 
 EMSCRIPTEN_KEEPALIVE int ab_bildbreite() { return bildbreite; }
 

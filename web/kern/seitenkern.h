@@ -76,8 +76,9 @@ int ab_beschriftunghoehe(int i);
 const char16_t* ab_beschriftungstext(int i);
 int ab_beschriftungstextlaenge(int i);
 
-// The picture of the last completed pass, ab_bildbreite x ab_bildhoehe pixels (600 x 400 times
-// the pass's ratio, rounded) as R, G, B, A bytes row by row.
+// The picture of the pass that last completed, ab_bildbreite x ab_bildhoehe pixels (600 x 400
+// times the pass's ratio, rounded) as R, G, B, A bytes row by row; read it after ab_zeichnen
+// returned 1 (a pass that fails draws over it).
 const std::uint8_t* ab_bild();
 int ab_bildbreite();
 int ab_bildhoehe();

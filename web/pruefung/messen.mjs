@@ -1,5 +1,6 @@
 // The web edition's figures in headless chromium, measured by hand (a benchmark, not a test):
-//   node web/pruefung/messen.mjs [--laden 20] [--schritte 200]
+//   node web/pruefung/messen.mjs [--laden 20] [--schritte 200] [--verhaeltnis 1]
+// (--verhaeltnis: the device pixel ratio of the emulated screen)
 // - from navigation to the first complete plot (window.ableitung.bereit resolved, and the next
 //   frame), from the local server; median and range over several fresh loads;
 // - one scroll step, key press to new picture: the script time chromium counts for it
@@ -12,7 +13,11 @@ import { startebrowser, starteserver } from './lib/browser.mjs';
 import { ruhe } from './lib/seite.mjs';
 
 const { values: opt } = parseArgs({
-  options: { laden: { type: 'string', default: '20' }, schritte: { type: 'string', default: '200' } },
+  options: {
+    laden: { type: 'string', default: '20' },
+    schritte: { type: 'string', default: '200' },
+    verhaeltnis: { type: 'string', default: '1' },
+  },
 });
 
 const median = (werte) => {
@@ -37,6 +42,11 @@ const bereitzeit = () => {
   });
 };
 
+const verhaeltnis = Number(opt.verhaeltnis);
+const geraet = { locale: 'de-DE', viewport: { width: 1024, height: 768 }, deviceScaleFactor: verhaeltnis };
+// The script time a scroll step may take: 2 ms up to ratio 2, 4 ms at ratio 3.
+const schrittziel = verhaeltnis <= 2 ? 2 : 4;
+
 const server = await starteserver();
 const browser = await startebrowser();
 try {
@@ -47,7 +57,7 @@ try {
   let bytes = 0;
   let dateien = [];
   for (let i = 0; i < Number(opt.laden); ++i) {
-    const kontext = await browser.newContext({ locale: 'de-DE', viewport: { width: 1024, height: 768 } });
+    const kontext = await browser.newContext(geraet);
     await kontext.addInitScript(bereitzeit);
     const seite = await kontext.newPage();
     const vorher = server.anfragen.length;
@@ -66,7 +76,7 @@ try {
     await kontext.close();
   }
 
-  const kontext = await browser.newContext({ locale: 'de-DE', viewport: { width: 1024, height: 768 } });
+  const kontext = await browser.newContext(geraet);
   const seite = await kontext.newPage();
   await seite.goto(server.url);
   await seite.evaluate(() => window.ableitung.bereit);
@@ -95,12 +105,13 @@ try {
   const pos = await seite.locator('#sbpos').getAttribute('aria-valuenow');
   await kontext.close();
 
+  console.log(`Verhältnis ${verhaeltnis} (Gerätepunkte je CSS-Punkt)`);
   console.log(`Laden bis zum ersten vollständigen Bild (${bereit.length} Ladevorgänge, lokaler Server):`);
   console.log(`  bereit: Median ${ms(median(bereit))}, ${ms(Math.min(...bereit))} bis ${ms(Math.max(...bereit))}`);
   console.log(`  nächstes Bild: Median ${ms(median(bild))} (Ziel ≤ 250 ms)`);
   console.log(`  davon Antwort des Servers bis ${ms(median(antwort))}, Dokument geladen bis ${ms(median(dom))} (Mediane)`);
   console.log(`Ein Rollschritt, Skriptzeit (${schritte.length} Schritte, Position zuletzt ${pos}):`);
-  console.log(`  Median ${ms(median(schritte))}, Maximum ${ms(Math.max(...schritte))}; ohne Taste gemessen: Median ${ms(median(leer))} (Ziel ≤ 2 ms)`);
+  console.log(`  Median ${ms(median(schritte))}, Maximum ${ms(Math.max(...schritte))}; ohne Taste gemessen: Median ${ms(median(leer))} (Ziel ≤ ${schrittziel} ms)`);
   console.log(`Geladen: ${bytes} Bytes in ${dateien.length} Dateien (Ziel ≤ 1,5 MB = 1500000 Bytes)`);
   for (const d of dateien) console.log(`  ${d.pfad}: ${d.bytes}`);
 } finally {
