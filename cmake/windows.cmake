@@ -13,8 +13,10 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/win32/ableitung.rc PROPERTIES OB
 
 add_executable(Ableitung WIN32 win32/programm.cpp ${CMAKE_BINARY_DIR}/win32/ableitung.rc)
 target_link_libraries(Ableitung PRIVATE ableitung_win32)
-target_link_options(Ableitung PRIVATE -municode)
+# Statically whatever linker flags a build passes: the file must run with Windows' own DLLs only.
+target_link_options(Ableitung PRIVATE -municode -static)
 
 # Screenshots of the window under wine (werkzeuge/windows --fotos), not part of the program.
 add_executable(win32foto EXCLUDE_FROM_ALL win32/foto/foto.cpp)
 target_link_libraries(win32foto PRIVATE ableitung_win32)
+target_link_options(win32foto PRIVATE -static)

@@ -448,6 +448,18 @@ LRESULT CALLBACK Hauptfenster::bereichsfunktion(HWND fenster, UINT nachricht, WP
     case WM_HSCROLL:
     case WM_VSCROLL:
         return SendMessageW(GetAncestor(fenster, GA_ROOT), nachricht, w, l);
+    case WM_SIZE:
+        // A group's frame keeps the group's size.
+        for (HWND kind = GetWindow(fenster, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
+            if ((GetWindowLongW(kind, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX && !GetWindow(kind, GW_CHILD)) {
+                wchar_t klasse[16] = {};
+                GetClassNameW(kind, klasse, 16);
+                if (lstrcmpiW(klasse, L"Button") == 0) {
+                    MoveWindow(kind, 0, 0, LOWORD(l), HIWORD(l), TRUE);
+                }
+            }
+        }
+        return 0;
     default:
         return DefWindowProcW(fenster, nachricht, w, l);
     }

@@ -101,12 +101,19 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
             rahmenanlegen(h, s);
             break;
         case modell::Art::beschriftung: {
-            // Labels size themselves to their text.
+            // Labels size themselves to their text, as the label itself draws it.
+            h = erzeugen(L"Static", s.text, sichtbar | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, s.lage, eltern);
             const std::wstring t = breit(s.text);
-            SIZE groesse{};
-            GetTextExtentPoint32W(messdc, t.c_str(), static_cast<int>(t.size()), &groesse);
-            h = erzeugen(L"Static", s.text, sichtbar | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
-                         {s.lage.x, s.lage.y, groesse.cx, masse.tmHeight}, eltern);
+            HDC dc = GetDC(h);
+            const HGDIOBJ alt = SelectObject(dc, schrift_);
+            RECT groesse{0, 0, 0, 0};
+            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &groesse,
+                      DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(dc, alt);
+            ReleaseDC(h, dc);
+            // Under wine the label draws its last letter a few pixels beyond this measure.
+            SetWindowPos(h, nullptr, 0, 0, groesse.right + 6, groesse.bottom,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }
         case modell::Art::eingabe:

@@ -155,8 +155,11 @@ LRESULT CALLBACK Zeichenfeld::fensterfunktion(HWND fenster, UINT nachricht, WPAR
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(fenster, &ps);
-        if (feld) {
-            // Every paint is a whole pass, whatever part was uncovered (double buffering).
+        RECT sichtbar{};
+        // Only a paint of which some part shows is a pass (a panel in front may cover all the
+        // region that another one uncovered); it is then a whole pass, whatever part was
+        // uncovered (double buffering).
+        if (feld && GetClipBox(dc, &sichtbar) != NULLREGION) {
             feld->malen();
             const Puffer& bild = *feld->puffer_[feld->gezeigt_];
             BitBlt(dc, 0, 0, feld->breite_, feld->hoehe_, bild.dc, 0, 0, SRCCOPY);

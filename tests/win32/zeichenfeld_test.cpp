@@ -232,5 +232,36 @@ TEST_F(Zeichenfeld, DieRollleisteSchrittFuerSchritt)
     EXPECT_EQ(fokus(), Element::sbpos);
 }
 
+TEST_F(Zeichenfeld, EineTafelVorDerAnleitungZuSchliessenZeichnetNichts)
+{
+    klicken(h(Element::bnfunkt));
+    menue(Element::Anleitung1);
+    menue(Element::Info1); // in front, and wholly inside the help panel
+    // "Ableitung zeichnen" shows with the next pass only.
+    SendMessageW(h(Element::cbabl), BM_CLICK, 0, 0);
+    abarbeiten();
+    const auto bild = [this] {
+        const std::uint32_t* p = fenster->zeichenfeld().bild();
+        return std::vector<std::uint32_t>(p, p + breite * hoehe);
+    };
+    const auto gruen = [](const std::vector<std::uint32_t>& b) {
+        for (std::uint32_t p : b) {
+            if ((p & 0xFFFFFFu) == 0x008000u) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::vector<std::uint32_t> vorher = bild();
+    ASSERT_FALSE(gruen(vorher));
+    // Its "zurück": the help panel shows where it lay, nothing of the plot is uncovered.
+    klicken(h(Element::Button5));
+    EXPECT_FALSE(sichtbar(Element::gbinfo));
+    EXPECT_TRUE(bild() == vorher); // the picture of the last pass stays
+    // Closing the help panel uncovers the plot: the next pass draws the derivative.
+    klicken(h(Element::bhilfeende));
+    EXPECT_TRUE(gruen(bild()));
+}
+
 } // namespace
 } // namespace win32test

@@ -6,7 +6,7 @@
 #   bash win32/foto/fotos.sh pfad/zu/win32foto.exe zielordner
 set -euo pipefail
 wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-programm="$1"
+programm="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 ziel="$(mkdir -p "$2" && cd "$2" && pwd)"
 
 export WINEPREFIX="${WINEPREFIX:-$(dirname "$programm")/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -19,7 +19,10 @@ wineserver -w
 aufnahme() {
   local name="$1"
   shift
-  bash "$wurzel/tests/fenstermanager/unter_openbox.sh" wine "$programm" "$(winepath -w "$ziel/$name.bmp")" "$@"
+  # Wine's drive Z: is the root folder. The wine server of one display must have ended before
+  # the next shot starts on another (its desktop keeps the display it began with).
+  bash "$wurzel/tests/fenstermanager/unter_openbox.sh" wine "$programm" "Z:${ziel//\//\\}\\$name.bmp" "$@"
+  wineserver -w
   python3 "$wurzel/win32/foto/bmpzupng.py" "$ziel/$name.bmp" "$ziel/$name.png"
   rm -f "$ziel/$name.bmp"
   echo "$ziel/$name.png"
