@@ -184,6 +184,10 @@ TEST_F(Eingabe, EnterAufEinemKnopfDruecktDiesenKnopf)
     EXPECT_EQ(fokus(), Element::keines); // the hidden panel took the focus with it
     EXPECT_EQ(GetFocus(), fenster->fenster());
     EXPECT_EQ(fwerte[600], 0.0); // no table command
+    // With no control focused, Enter presses "neue Wertetabelle".
+    taste(VK_RETURN);
+    EXPECT_EQ(fwerte[600], 13.0);
+    EXPECT_EQ(fokus(), Element::keines);
 }
 
 struct Tschrittfall {

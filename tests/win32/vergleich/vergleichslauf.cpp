@@ -41,7 +41,8 @@ using modell::Element;
 std::string utf8(std::u16string_view text)
 {
     const std::wstring w(text.begin(), text.end());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
     std::string s(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
     return s;
@@ -259,8 +260,8 @@ public:
             art = SendMessageW(f_.auswahl(i), BM_GETCHECK, 0, 0) == BST_CHECKED ? i : art;
         }
         feld("art", std::to_string(art));
-        feld("cbabl", SendMessageW(f_.steuerelement(Element::cbabl), BM_GETCHECK, 0, 0) == BST_CHECKED ? "true"
-                                                                                                       : "false");
+        feld("cbabl",
+             SendMessageW(f_.steuerelement(Element::cbabl), BM_GETCHECK, 0, 0) == BST_CHECKED ? "true" : "false");
         feld("sbpos", std::to_string(GetScrollPos(f_.steuerelement(Element::sbpos), SB_CTL)));
         std::string liste = "[";
         for (std::size_t i = vorher; i < meldungen_.size(); ++i) {
