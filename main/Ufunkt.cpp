@@ -18,6 +18,7 @@
 
 #include <utility>
 
+#include "modell/anordnung.h"
 #include "modell/rollleiste.h"
 #include "plattform/handler.h"
 #include "plattform/meldungen.h"
@@ -296,9 +297,12 @@ void Tffunkt::koeffanpassen(QObject*) { anwenden(modell_->koeffanpassen(*zustand
 void Tffunkt::init(QObject*)
 {
     anwenden(modell_->start(*zustand_));
-    pbzfeld->setGeometry(20, 20, 600, 400);
-    sbpos->setGeometry(20, 500, 600, sbpos->height());
-    gbm->setGeometry(20, 550, 600, gbm->height());
+    const modell::Rechteck& feld = modell::zeichenfeldlage;
+    const modell::Rechteck& leiste = modell::rollleistenlage;
+    const modell::Rechteck& steigung = modell::steigungslage;
+    pbzfeld->setGeometry(feld.x, feld.y, feld.breite, feld.hoehe);
+    sbpos->setGeometry(leiste.x, leiste.y, leiste.breite, sbpos->height());
+    gbm->setGeometry(steigung.x, steigung.y, steigung.breite, gbm->height());
     // Double buffering needs no step here: Qt paints every widget into its backing store and
     // shows it in one step, and the plot field draws each pass off screen first.
 }

@@ -12,48 +12,73 @@
 #include <QScrollBar>
 
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "main/Ufunkt.h"
+#include "modell/anordnung.h"
 #include "modell/elemente.h"
 #include "plattform/fensterlage.h"
+#include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/rollleiste.h"
 #include "plattform/zeichenfeld.h"
 
 namespace {
 
-QLabel* beschriftung(const QString& text, QWidget* eltern, int links, int oben)
+using modell::steuerelement;
+using plattform::qtext;
+
+QRect lage(const modell::Rechteck& r) { return QRect(r.x, r.y, r.breite, r.hoehe); }
+
+QString text(std::u16string_view name) { return qtext(steuerelement(name).text); }
+
+QLabel* beschriftung(std::u16string_view name, QWidget* eltern)
 {
-    auto* label = new QLabel(text, eltern);
-    label->move(links, oben);
+    const modell::Steuerelement& s = steuerelement(name);
+    auto* label = new QLabel(qtext(s.text), eltern);
+    label->move(s.lage.x, s.lage.y);
     label->adjustSize(); // labels size themselves to their text
     return label;
 }
 
-QLineEdit* eingabefeld(const QString& text, QWidget* eltern, int links, int oben, int breite)
+QLineEdit* eingabefeld(std::u16string_view name, QWidget* eltern)
 {
-    auto* feld = new QLineEdit(text, eltern);
-    feld->setGeometry(links, oben, breite, 21);
+    const modell::Steuerelement& s = steuerelement(name);
+    auto* feld = new QLineEdit(qtext(s.text), eltern);
+    feld->setGeometry(lage(s.lage));
     feld->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own (Qt's is 32767)
+    feld->setEnabled(s.aktiv);
     return feld;
 }
 
-QRect lage(const modell::Rechteck& r) { return QRect(r.x, r.y, r.breite, r.hoehe); }
-
-QPushButton* knopf(const QString& text, QWidget* eltern, int links, int oben, int breite)
+QPushButton* knopf(std::u16string_view name, QWidget* eltern)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setGeometry(links, oben, breite, 25);
+    const modell::Steuerelement& s = steuerelement(name);
+    auto* b = new QPushButton(qtext(s.text), eltern);
+    b->setGeometry(lage(s.lage));
     b->setAutoDefault(false);
+    b->setDefault(s.standard);
     return b;
 }
 
+QGroupBox* gruppe(std::u16string_view name, QWidget* eltern)
+{
+    const modell::Steuerelement& s = steuerelement(name);
+    auto* g = new QGroupBox(qtext(s.text), eltern);
+    g->setGeometry(lage(s.lage));
+    if (!s.sichtbar) {
+        g->setVisible(false);
+        g->setAutoFillBackground(true); // a panel covers the plot beneath it
+    }
+    return g;
+}
+
 // Its text comes when the window starts.
-QPlainTextEdit* memo(QWidget* eltern, int links, int oben, int breite, int hoehe)
+QPlainTextEdit* memo(std::u16string_view name, QWidget* eltern)
 {
     auto* m = new QPlainTextEdit(eltern);
-    m->setGeometry(links, oben, breite, hoehe);
+    m->setGeometry(lage(steuerelement(name).lage));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,7 +90,7 @@ QPlainTextEdit* memo(QWidget* eltern, int links, int oben, int breite, int hoehe
 
 void Tffunkt::steuerelementeanlegen()
 {
-    setWindowTitle(QStringLiteral("Darstellung von Funktionen"));
+    setWindowTitle(qtext(modell::fenstertitel));
 
     rollbereich_ = new QScrollArea(this);
     rollbereich_->setFrameShape(QFrame::NoFrame);
@@ -78,109 +103,78 @@ void Tffunkt::steuerelementeanlegen()
     rollbereich_->setWidget(klient_);
     setCentralWidget(rollbereich_);
 
-    rgfunktauswahl =
-        new plattform::Radiogruppe(QStringLiteral("Auswahl"),
-                                   {QStringLiteral("f(x) = ax^2+bx+c"), QStringLiteral("f(x) = ax^3+bx^2+cx+d"),
-                                    QStringLiteral("f(x) = ax^4+bx^3+cx^2+dx+e")},
-                                   klient_);
-    rgfunktauswahl->setGeometry(728, 16, 185, 113);
+    QStringList arten;
+    for (std::u16string_view art : modell::funktionsarten) {
+        arten << qtext(art);
+    }
+    rgfunktauswahl = new plattform::Radiogruppe(text(u"rgfunktauswahl"), arten, klient_);
+    rgfunktauswahl->setGeometry(lage(modell::steuerelement(u"rgfunktauswahl").lage));
     rgfunktauswahl->setItemIndex(0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Koeffizienten"), klient_);
-    GroupBox1->setGeometry(728, 152, 185, 161);
-    Label1 = beschriftung(QStringLiteral("a="), GroupBox1, 8, 24);
-    Label2 = beschriftung(QStringLiteral("b="), GroupBox1, 8, 52);
-    Label3 = beschriftung(QStringLiteral("c="), GroupBox1, 8, 80);
-    Labd = beschriftung(QStringLiteral("d="), GroupBox1, 8, 108);
-    Labe = beschriftung(QStringLiteral("e="), GroupBox1, 8, 136);
-    eka = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 24, 49);
-    ekb = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 52, 49);
-    ekc = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 80, 49);
-    ekd = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 108, 49);
-    eke = eingabefeld(QStringLiteral("1"), GroupBox1, 40, 136, 49);
+    GroupBox1 = gruppe(u"GroupBox1", klient_);
+    Label1 = beschriftung(u"Label1", GroupBox1);
+    Label2 = beschriftung(u"Label2", GroupBox1);
+    Label3 = beschriftung(u"Label3", GroupBox1);
+    Labd = beschriftung(u"Labd", GroupBox1);
+    Labe = beschriftung(u"Labe", GroupBox1);
+    eka = eingabefeld(u"eka", GroupBox1);
+    ekb = eingabefeld(u"ekb", GroupBox1);
+    ekc = eingabefeld(u"ekc", GroupBox1);
+    ekd = eingabefeld(u"ekd", GroupBox1);
+    eke = eingabefeld(u"eke", GroupBox1);
 
     pbzfeld = new plattform::Zeichenfeld(klient_);
-    pbzfeld->setGeometry(lage(modell::zeichenfeldlage));
+    pbzfeld->setGeometry(lage(modell::steuerelement(u"pbzfeld").lage));
 
-    gbparam = new QGroupBox(QStringLiteral("Parameter"), klient_);
-    gbparam->setGeometry(728, 328, 185, 193);
-    Label4 = beschriftung(QStringLiteral("Schrittweite für f"), gbparam, 32, 24);
-    efdx = eingabefeld(QString(), gbparam, 32, 48, 121); // its text comes when the window starts
-    efdx->setEnabled(false);
-    Label5 = beschriftung(QStringLiteral("Schrittweite für t"), gbparam, 32, 88);
-    etdx = eingabefeld(QStringLiteral("1"), gbparam, 32, 112, 121);
+    gbparam = gruppe(u"gbparam", klient_);
+    Label4 = beschriftung(u"Label4", gbparam);
+    efdx = eingabefeld(u"efdx", gbparam); // its text comes when the window starts
+    Label5 = beschriftung(u"Label5", gbparam);
+    etdx = eingabefeld(u"etdx", gbparam);
 
     sbpos = new plattform::Rollleiste(klient_);
-    sbpos->setGeometry(24, 568, 657, 16);
+    sbpos->setGeometry(lage(modell::steuerelement(u"sbpos").lage));
     sbpos->setValue(0);
 
-    Button1 = knopf(QStringLiteral("Ende"), klient_, 728, 568, 185);
-    bnfunkt = knopf(QStringLiteral("neue Wertetabelle"), klient_, 728, 536, 185);
-    bnfunkt->setDefault(true);
+    Button1 = knopf(u"Button1", klient_);
+    bnfunkt = knopf(u"bnfunkt", klient_);
 
-    gbm = new QGroupBox(QStringLiteral("aktuelle Steigung der Gerade t:"), klient_);
-    gbm->setGeometry(24, 600, 657, 41);
-    em = eingabefeld(QStringLiteral("em"), gbm, 272, 12, 121);
-    em->setEnabled(false);
+    gbm = gruppe(u"gbm", klient_);
+    em = eingabefeld(u"em", gbm);
 
-    cbabl = new QCheckBox(QStringLiteral("Ableitung zeichnen"), gbparam);
-    cbabl->setGeometry(31, 156, 121, 17);
+    cbabl = new QCheckBox(text(u"cbabl"), gbparam);
+    cbabl->setGeometry(lage(modell::steuerelement(u"cbabl").lage));
     cbabl->setChecked(false);
 
     MainMenu1 = menuBar();
-    Anleitung1 = MainMenu1->addAction(QStringLiteral("Anleitung"));
-    Info1 = MainMenu1->addAction(QStringLiteral("Info"));
+    Anleitung1 = MainMenu1->addAction(qtext(modell::menue[0].text));
+    Info1 = MainMenu1->addAction(qtext(modell::menue[1].text));
 
-    gbhilfe = new QGroupBox(QStringLiteral("Anleitung"), klient_);
-    gbhilfe->setGeometry(lage(modell::hilfelage));
-    gbhilfe->setVisible(false);
-    gbhilfe->setAutoFillBackground(true); // the panel covers the plot beneath it
-    bhilfeende = knopf(QStringLiteral("zurück"), gbhilfe, 32, 320, 457);
-    Memo1 = memo(gbhilfe, 32, 24, 457, 281);
+    gbhilfe = gruppe(u"gbhilfe", klient_);
+    bhilfeende = knopf(u"bhilfeende", gbhilfe);
+    Memo1 = memo(u"Memo1", gbhilfe);
 
-    gbinfo = new QGroupBox(QStringLiteral("Info"), klient_);
-    gbinfo->setGeometry(lage(modell::infolage));
-    gbinfo->setVisible(false);
-    gbinfo->setAutoFillBackground(true);
-    Memo3 = memo(gbinfo, 32, 24, 385, 273);
-    Button5 = knopf(QStringLiteral("zurück"), gbinfo, 32, 304, 385);
-    Button5->setDefault(true);
+    gbinfo = gruppe(u"gbinfo", klient_);
+    Memo3 = memo(u"Memo3", gbinfo);
+    Button5 = knopf(u"Button5", gbinfo);
 
-    plattform::aussenmassesetzen(this, QRect(138, 106, 696, 480)); // frame included
+    const modell::Rechteck& aussen = modell::fensterlage;
+    plattform::aussenmassesetzen(this, QRect(aussen.x, aussen.y, aussen.breite, aussen.hoehe)); // frame included
     zugaenglichkeitbenennen();
 }
 
 void Tffunkt::zugaenglichkeitbenennen()
 {
     // What a screen reader says for each control: what it is for, in German.
-    const std::pair<QWidget*, const char*> namen[] = {
-        {rgfunktauswahl, "Auswahl der Funktionsart"},
-        {GroupBox1, "Koeffizienten"},
-        {eka, "Koeffizient a"},
-        {ekb, "Koeffizient b"},
-        {ekc, "Koeffizient c"},
-        {ekd, "Koeffizient d"},
-        {eke, "Koeffizient e"},
-        {pbzfeld, "Zeichenfeld mit Funktion, Ableitung und Gerade t"},
-        {gbparam, "Parameter"},
-        {efdx, "Schrittweite für f, fest 0,01"},
-        {etdx, "Schrittweite für t in Pixeln, ganzzahlig"},
-        {cbabl, "Ableitung zeichnen"},
-        {sbpos, "Position des ersten Punkts der Gerade t"},
-        {Button1, "Ende: Programm beenden"},
-        {bnfunkt, "neue Wertetabelle berechnen und zeichnen"},
-        {gbm, "aktuelle Steigung der Gerade t"},
-        {em, "aktuelle Steigung der Gerade t"},
-        {gbhilfe, "Anleitung"},
-        {bhilfeende, "zurück: Anleitung schließen"},
-        {Memo1, "Text der Anleitung"},
-        {gbinfo, "Info"},
-        {Memo3, "Text der Information zum Programm"},
-        {Button5, "zurück: Info schließen"},
-    };
-    for (const auto& [steuerelement, name] : namen) {
-        steuerelement->setAccessibleName(QString::fromUtf8(name));
+    for (const modell::Steuerelement& s : modell::steuerelemente()) {
+        QWidget* w = s.name == u"rgfunktauswahl" ? rgfunktauswahl
+                     : s.name == u"GroupBox1"    ? GroupBox1
+                     : s.name == u"gbparam"      ? gbparam
+                     : s.name == u"gbm"          ? gbm
+                                                 : steuerelement(s.element);
+        if (w && s.art != modell::Art::beschriftung) {
+            w->setAccessibleName(qtext(s.zugaenglich.empty() ? s.text : s.zugaenglich));
+        }
     }
-    pbzfeld->setAccessibleDescription(
-        QStringLiteral("Bereich -3 < x < 3 und -2 < y < 2; der blaue Punkt zeigt die Steigung der Gerade t"));
+    pbzfeld->setAccessibleDescription(qtext(modell::zeichenfeldbeschreibung));
 }

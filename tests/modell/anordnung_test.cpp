@@ -1,0 +1,62 @@
+// The layout table that the editions build their controls from: every control the rules name
+// is in it once, under the rules' name, and every child fits inside a parent listed before it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "modell/anordnung.h"
+#include "modell/elemente.h"
+
+namespace {
+
+using modell::Element;
+
+std::string schmal(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+TEST(Anordnung, JedesElementDerRegelnGenauEinmalUnterSeinemNamen)
+{
+    std::map<Element, int> gesehen;
+    for (const modell::Steuerelement& s : modell::steuerelemente()) {
+        if (s.element == Element::keines) {
+            continue;
+        }
+        SCOPED_TRACE(schmal(s.name));
+        ++gesehen[s.element];
+        EXPECT_EQ(s.name, modell::name(s.element));
+    }
+    // The kind choice's entries and the menu entries are not controls of the table.
+    const std::set<Element> ausserhalb = {Element::keines,          Element::rgfunktauswahl0,
+                                          Element::rgfunktauswahl1, Element::rgfunktauswahl2,
+                                          Element::Anleitung1,      Element::Info1};
+    for (int i = 0; i < static_cast<int>(Element::anzahl); ++i) {
+        const auto e = static_cast<Element>(i);
+        SCOPED_TRACE(schmal(modell::name(e)));
+        EXPECT_EQ(gesehen[e], ausserhalb.count(e) ? 0 : 1);
+    }
+    for (const modell::Menueeintrag& m : modell::menue) {
+        EXPECT_TRUE(ausserhalb.count(m.element));
+    }
+}
+
+TEST(Anordnung, KinderLiegenInIhremVorherGenanntenElternteil)
+{
+    std::map<std::u16string_view, modell::Rechteck> vorher;
+    std::set<std::u16string_view> namen;
+    for (const modell::Steuerelement& s : modell::steuerelemente()) {
+        SCOPED_TRACE(schmal(s.name));
+        EXPECT_TRUE(namen.insert(s.name).second) << "doppelt";
+        EXPECT_EQ(&modell::steuerelement(s.name), &s);
+        if (!s.eltern.empty()) {
+            const auto eltern = vorher.find(s.eltern);
+            ASSERT_NE(eltern, vorher.end());
+            const modell::Rechteck innen{0, 0, eltern->second.breite, eltern->second.hoehe};
+            EXPECT_TRUE(innen.enthaelt(s.lage));
+        }
+        vorher[s.name] = s.lage;
+    }
+}
+
+} // namespace

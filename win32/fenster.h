@@ -1,0 +1,111 @@
+#pragma once
+// The main window of the Windows edition, built from Windows' own controls.
+//
+// How the pieces fit: the window creates every control of the layout table (modell/anordnung.h)
+// and forwards each event to the window model (modell/fenstermodell.h), whose rules read the
+// controls through the window's `Fensterzustand` and answer with effects that the window
+// applies in order. Tab, Enter and clicks are offered to the rules before Windows dispatches
+// them (`vorverarbeiten`), so that the rules decide the focus; the plot field is a child window
+// of its own (zeichenfeld.h); every message box goes through one seam (meldungen.h).
+
+#include <windows.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "modell/elemente.h"
+#include "modell/fenstermodell.h"
+#include "win32/zeichenfeld.h"
+
+namespace win32 {
+
+class Hauptfenster {
+public:
+    // Creates the window with its controls, not yet shown. The error box's caption is the
+    // application title of the program file.
+    explicit Hauptfenster(HINSTANCE instanz);
+    ~Hauptfenster();
+    Hauptfenster(const Hauptfenster&) = delete;
+    Hauptfenster& operator=(const Hauptfenster&) = delete;
+
+    // Shows the window maximised and activates it.
+    void zeigen();
+
+    // Runs the message loop until the window has closed; returns the program's exit code.
+    int schleife();
+
+    // Offers a message taken from the queue to the rules: Tab and Enter, and a click that
+    // would move the focus. True: the message is taken and must not be dispatched.
+    bool vorverarbeiten(const MSG& nachricht);
+
+    // One message from the queue, offered to the rules first, then dispatched.
+    void verarbeiten(MSG& nachricht);
+
+    HWND fenster() const { return fenster_; }
+    // The control of an element of the rules (null for the menu entries and Element::keines),
+    // any control of the layout by its name, and the element of a window (Element::keines if
+    // none).
+    HWND steuerelement(modell::Element e) const;
+    HWND steuerelement(std::u16string_view name) const;
+    modell::Element element(HWND h) const;
+    const Zeichenfeld& zeichenfeld() const { return *zeichenfeld_; }
+    // The entries of the kind choice and the menu bar.
+    HWND auswahl(int art) const { return auswahl_[art]; }
+    HMENU menue() const { return menue_; }
+    // The client area's controls lie in this window, which scrolls when the client area is
+    // smaller than what they cover.
+    HWND klient() const { return klient_; }
+    // The decimal symbol the rules use, read from the regional settings.
+    char16_t dezimaltrenner() const { return trenner_; }
+
+private:
+    class Zustand;
+    static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK bereichsfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
+
+    void anlegen(HINSTANCE instanz);
+    void init();
+    // Applies the rules' effects in order. Inside a paint no box may open: with `verzoegert`
+    // the effects from the first message on follow once the paint has returned.
+    void anwenden(const modell::Wirkungen& wirkungen, bool verzoegert = false);
+    // Runs a handler; a failure that escapes it goes to the error box.
+    template <class F> void ausfuehren(F&& handler);
+    // The paint pass through the rules; true when it completed.
+    bool pass(plot::Rasterflaeche& flaeche);
+    void befehl(HWND quelle, int code);
+    void knopf(modell::Element e);
+    void rollen(int code);
+    void fokussetzen(modell::Element ziel, modell::Fokusgrund grund);
+    void bereichanpassen();
+    void bereichrollen(int leiste, int code);
+    bool auswahltaste(const MSG& nachricht);
+
+    HWND fenster_ = nullptr;
+    HWND klient_ = nullptr;
+    HMENU menue_ = nullptr;
+    HFONT schrift_ = nullptr;
+    HWND auswahl_[3] = {};
+    std::map<std::u16string, HWND, std::less<>> namen_;
+    std::map<modell::Element, HWND> elemente_;
+    // The controls that a click gives the focus.
+    std::set<HWND> fokussierbar_;
+    std::unique_ptr<Zeichenfeld> zeichenfeld_;
+    std::unique_ptr<Zustand> zustand_;
+    std::unique_ptr<modell::Fenstermodell> modell_;
+    char16_t trenner_ = u'.';
+    int art_ = 0; // the kind last applied: a click on the selected entry changes nothing
+    // Effects waiting for the paint to return.
+    std::deque<modell::Wirkungen> spaeter_;
+    // The control that has the focus while the window is inactive (or not yet shown).
+    HWND merkfokus_ = nullptr;
+    // A click that the rules dropped: its button release is dropped too.
+    bool klickverworfen_ = false;
+    HWND verworfenbei_ = nullptr;
+};
+
+} // namespace win32

@@ -1,0 +1,108 @@
+// Screenshots of the Windows edition under wine: starts the window maximised, optionally
+// applies a few steps, and writes the window's client area, as the window itself painted it,
+// as a 24-bit BMP file.
+//
+//   win32foto.exe ziel.bmp [tabelle] [ableitung] [rollen N] [info] [anleitung]
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "modell/elemente.h"
+#include "win32/fenster.h"
+
+namespace {
+
+void abarbeiten(win32::Hauptfenster& f)
+{
+    for (int runde = 0; runde < 100; ++runde) {
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (m.message != WM_QUIT) {
+                f.verarbeiten(m);
+            }
+        }
+        Sleep(20);
+    }
+}
+
+bool speichern(const char* pfad, HWND fenster)
+{
+    RECT r{};
+    GetClientRect(fenster, &r);
+    const int breite = r.right;
+    const int hoehe = r.bottom;
+    HDC schirm = GetDC(fenster);
+    HDC dc = CreateCompatibleDC(schirm);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = breite;
+    info.bmiHeader.biHeight = hoehe; // bottom up, as a BMP file holds it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = SelectObject(dc, bild);
+    BitBlt(dc, 0, 0, breite, hoehe, schirm, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD zeile = static_cast<DWORD>((breite * 3 + 3) / 4 * 4);
+    const DWORD groesse = zeile * static_cast<DWORD>(hoehe);
+    BITMAPFILEHEADER kopf{};
+    kopf.bfType = 0x4D42;
+    kopf.bfOffBits = sizeof(kopf) + sizeof(info.bmiHeader);
+    kopf.bfSize = kopf.bfOffBits + groesse;
+    std::FILE* datei = std::fopen(pfad, "wb");
+    bool gut = datei != nullptr;
+    if (datei) {
+        gut = std::fwrite(&kopf, sizeof(kopf), 1, datei) == 1 &&
+              std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, datei) == 1 &&
+              std::fwrite(bits, groesse, 1, datei) == 1;
+        gut = std::fclose(datei) == 0 && gut;
+    }
+    SelectObject(dc, alt);
+    DeleteObject(bild);
+    DeleteDC(dc);
+    ReleaseDC(fenster, schirm);
+    return gut;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "Aufruf: win32foto ziel.bmp [tabelle] [ableitung] [rollen N] [info] [anleitung]\n");
+        return 2;
+    }
+    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&steuerelemente);
+    win32::Hauptfenster f(GetModuleHandleW(nullptr));
+    f.zeigen();
+    abarbeiten(f);
+    for (int i = 2; i < argc; ++i) {
+        const char* schritt = argv[i];
+        if (std::strcmp(schritt, "ableitung") == 0) {
+            SendMessageW(f.steuerelement(modell::Element::cbabl), BM_CLICK, 0, 0);
+        } else if (std::strcmp(schritt, "tabelle") == 0) {
+            SendMessageW(f.steuerelement(modell::Element::bnfunkt), BM_CLICK, 0, 0);
+        } else if (std::strcmp(schritt, "rollen") == 0 && i + 1 < argc) {
+            const int ziel = std::atoi(argv[++i]);
+            HWND leiste = f.steuerelement(modell::Element::sbpos);
+            while (GetScrollPos(leiste, SB_CTL) < ziel) {
+                SendMessageW(GetParent(leiste), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(leiste));
+            }
+        } else if (std::strcmp(schritt, "info") == 0) {
+            SendMessageW(f.fenster(), WM_COMMAND, static_cast<WPARAM>(modell::Element::Info1), 0);
+        } else if (std::strcmp(schritt, "anleitung") == 0) {
+            SendMessageW(f.fenster(), WM_COMMAND, static_cast<WPARAM>(modell::Element::Anleitung1), 0);
+        }
+        abarbeiten(f);
+    }
+    return speichern(argv[1], f.fenster()) ? 0 : 1;
+}

@@ -1,0 +1,240 @@
+// The window's controls, made from the layout table, and the client area that scrolls when the
+// window is smaller than what they cover.
+
+#include <vector>
+
+#include "modell/anordnung.h"
+#include "modell/rollleiste.h"
+#include "win32/fenster.h"
+#include "win32/text.h"
+
+namespace win32 {
+
+using modell::Element;
+
+namespace {
+
+constexpr wchar_t fensterklasse[] = L"Ableitung.Hauptfenster";
+constexpr wchar_t bereichsklasse[] = L"Ableitung.Bereich";
+
+} // namespace
+
+void Hauptfenster::anlegen(HINSTANCE instanz)
+{
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof(klasse);
+    if (!GetClassInfoExW(instanz, fensterklasse, &klasse)) {
+        klasse.lpfnWndProc = fensterfunktion;
+        klasse.hInstance = instanz;
+        klasse.hIcon = LoadIconW(instanz, MAKEINTRESOURCEW(1));
+        klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        klasse.lpszClassName = fensterklasse;
+        RegisterClassExW(&klasse);
+        klasse.lpfnWndProc = bereichsfunktion;
+        klasse.hIcon = nullptr;
+        klasse.lpszClassName = bereichsklasse;
+        RegisterClassExW(&klasse);
+    }
+
+    menue_ = CreateMenu();
+    for (const modell::Menueeintrag& eintrag : modell::menue) {
+        AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(eintrag.element), breit(eintrag.text).c_str());
+    }
+    const modell::Rechteck& aussen = modell::fensterlage;
+    CreateWindowExW(0, fensterklasse, breit(modell::fenstertitel).c_str(),
+                    WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, aussen.x, aussen.y,
+                    aussen.breite, aussen.hoehe, nullptr, menue_, instanz, this);
+    klient_ = CreateWindowExW(0, bereichsklasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                              fenster_, nullptr, instanz, nullptr);
+
+    // "MS Sans Serif", 11 pixels high (8 points at 96 pixels per inch), for every control.
+    schrift_ = CreateFontW(-11 * Zeichenfeld::verhaeltnis, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HDC messdc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ altschrift = SelectObject(messdc, schrift_);
+    TEXTMETRICW masse{};
+    GetTextMetricsW(messdc, &masse);
+
+    const auto erzeugen = [&](const wchar_t* art, const std::u16string_view text, DWORD stil, DWORD erweitert,
+                              const modell::Rechteck& r, HWND eltern) {
+        HWND h = CreateWindowExW(erweitert, art, breit(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | stil, r.x, r.y,
+                                 r.breite, r.hoehe, eltern, nullptr, instanz, nullptr);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), FALSE);
+        return h;
+    };
+    // A frame with its caption, behind the group's controls (once they all exist); clicks pass
+    // through it.
+    std::vector<HWND> rahmen;
+    const auto rahmenanlegen = [&](HWND gruppe, const modell::Steuerelement& s) {
+        rahmen.push_back(
+            erzeugen(L"Button", s.text, WS_VISIBLE | BS_GROUPBOX, 0, {0, 0, s.lage.breite, s.lage.hoehe}, gruppe));
+    };
+
+    for (const modell::Steuerelement& s : modell::steuerelemente()) {
+        HWND eltern = s.eltern.empty() ? klient_ : steuerelement(s.eltern);
+        const DWORD sichtbar = s.sichtbar ? WS_VISIBLE : 0;
+        HWND h = nullptr;
+        switch (s.art) {
+        case modell::Art::zeichenfeld:
+            zeichenfeld_ = std::make_unique<Zeichenfeld>(instanz, eltern, s.lage,
+                                                         [this](plot::Rasterflaeche& f) { return pass(f); });
+            h = zeichenfeld_->fenster();
+            break;
+        case modell::Art::radiogruppe: {
+            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, s.lage, eltern);
+            rahmenanlegen(h, s);
+            // One column of equal rows below the caption, as the classic radio group arranges them.
+            const int oben = masse.tmHeight + 1;
+            const int zeile = (s.lage.hoehe - oben - 5) / 3;
+            for (int i = 0; i < 3; ++i) {
+                auswahl_[i] = erzeugen(L"Button", modell::funktionsarten[static_cast<std::size_t>(i)],
+                                       WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0,
+                                       {8, oben + i * zeile, s.lage.breite - 16, zeile}, h);
+            }
+            SendMessageW(auswahl_[0], BM_SETCHECK, BST_CHECKED, 0);
+            break;
+        }
+        case modell::Art::gruppe:
+            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, s.lage, eltern);
+            rahmenanlegen(h, s);
+            break;
+        case modell::Art::beschriftung: {
+            // Labels size themselves to their text, as the label itself draws it.
+            h = erzeugen(L"Static", s.text, sichtbar | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, s.lage, eltern);
+            const std::wstring t = breit(s.text);
+            HDC dc = GetDC(h);
+            const HGDIOBJ alt = SelectObject(dc, schrift_);
+            RECT groesse{0, 0, 0, 0};
+            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &groesse,
+                      DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(dc, alt);
+            ReleaseDC(h, dc);
+            // Under wine the label draws its last letter a few pixels beyond this measure.
+            SetWindowPos(h, nullptr, 0, 0, groesse.right + 6, groesse.bottom,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        case modell::Art::eingabe:
+            h = erzeugen(L"Edit", s.text, sichtbar | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, s.lage,
+                         eltern);
+            SendMessageW(h, EM_SETLIMITTEXT, 0, 0); // no limit of its own
+            break;
+        case modell::Art::ankreuz:
+            h = erzeugen(L"Button", s.text, sichtbar | WS_TABSTOP | BS_AUTOCHECKBOX, 0, s.lage, eltern);
+            break;
+        case modell::Art::rollleiste: {
+            h = erzeugen(L"ScrollBar", u"", sichtbar | WS_TABSTOP | SBS_HORZ, 0, s.lage, eltern);
+            SCROLLINFO info{sizeof(info),
+                            SIF_RANGE | SIF_PAGE | SIF_POS,
+                            modell::kleinsteposition,
+                            modell::groessteposition,
+                            0,
+                            modell::kleinsteposition,
+                            0};
+            SetScrollInfo(h, SB_CTL, &info, FALSE);
+            break;
+        }
+        case modell::Art::knopf:
+            h = erzeugen(L"Button", s.text,
+                         sichtbar | WS_TABSTOP | (s.standard ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, s.lage,
+                         eltern);
+            break;
+        case modell::Art::memo:
+            h = erzeugen(L"Edit", s.text, sichtbar | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN, WS_EX_CLIENTEDGE,
+                         s.lage, eltern);
+            SendMessageW(h, EM_SETLIMITTEXT, 0, 0);
+            break;
+        }
+        if (!s.aktiv) {
+            EnableWindow(h, FALSE);
+        }
+        switch (s.art) {
+        case modell::Art::eingabe:
+        case modell::Art::ankreuz:
+        case modell::Art::rollleiste:
+        case modell::Art::knopf:
+        case modell::Art::memo:
+            fokussierbar_.insert(h);
+            break;
+        case modell::Art::radiogruppe:
+            fokussierbar_.insert(std::begin(auswahl_), std::end(auswahl_));
+            break;
+        default:
+            break;
+        }
+        namen_.emplace(std::u16string(s.name), h);
+        if (s.element != Element::keines) {
+            elemente_[s.element] = h;
+        }
+    }
+    for (HWND r : rahmen) {
+        SetWindowPos(r, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    SelectObject(messdc, altschrift);
+    DeleteDC(messdc);
+}
+
+void Hauptfenster::bereichanpassen()
+{
+    if (!klient_) {
+        return;
+    }
+    RECT innen{};
+    GetClientRect(fenster_, &innen);
+    RECT bereich{};
+    GetWindowRect(klient_, &bereich);
+    const int leisten[2] = {SB_HORZ, SB_VERT};
+    const int groessen[2] = {static_cast<int>(bereich.right - bereich.left),
+                             static_cast<int>(bereich.bottom - bereich.top)};
+    const int sichtbar[2] = {static_cast<int>(innen.right), static_cast<int>(innen.bottom)};
+    for (int i = 0; i < 2; ++i) {
+        SCROLLINFO info{sizeof(info),
+                        SIF_RANGE | SIF_PAGE,
+                        0,
+                        groessen[i] - 1,
+                        static_cast<UINT>(std::max(sichtbar[i], 0)),
+                        0,
+                        0};
+        SetScrollInfo(fenster_, leisten[i], &info, TRUE);
+    }
+    bereichrollen(SB_HORZ, -1);
+}
+
+// Moves the client area's controls to the window's scroll positions; `code` a step of one
+// of the window's scroll bars (-1: none, only follow the positions).
+void Hauptfenster::bereichrollen(int leiste, int code)
+{
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(fenster_, leiste, &info);
+    int pos = info.nPos;
+    switch (code) {
+    case SB_LINELEFT:
+        pos -= 16;
+        break;
+    case SB_LINERIGHT:
+        pos += 16;
+        break;
+    case SB_PAGELEFT:
+        pos -= static_cast<int>(info.nPage);
+        break;
+    case SB_PAGERIGHT:
+        pos += static_cast<int>(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        pos = info.nTrackPos;
+        break;
+    default:
+        break;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = pos;
+    SetScrollInfo(fenster_, leiste, &info, TRUE);
+    const int x = GetScrollPos(fenster_, SB_HORZ);
+    const int y = GetScrollPos(fenster_, SB_VERT);
+    SetWindowPos(klient_, nullptr, -x, -y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace win32
