@@ -74,9 +74,9 @@ public:
         return g.cx;
     }
     int zeilenhoehe() const override { return zeile_; }
-    void zeichne(int x, int y, int breite, int hoehe, std::u16string_view) override
+    void zeichne(int x, int y, int zellenbreite, int zellenhoehe, std::u16string_view) override
     {
-        zellen.push_back(RECT{x, y, x + breite, y + hoehe});
+        zellen.push_back(RECT{x, y, x + zellenbreite, y + zellenhoehe});
     }
     std::vector<RECT> zellen;
 
