@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
@@ -74,9 +75,10 @@ template <typename T> using Antwort = std::unique_ptr<T, Freigeben>;
 
 // The X server's account of the windows, and the means to wait for it: a connection of the
 // test's own that receives the server's reports on the windows it watches (mapped, moved or
-// resized, frame extents and state set by the window manager). Nothing here waits for a time:
-// it waits for reports, and for a round through the window system that ends in a report.
-class Xsicht {
+// resized, frame extents and state set by the window manager), and a count of the reports of
+// that kind that Qt itself has handled. Nothing here waits for a time: it waits for reports,
+// and for a round through the window system that ends in a report.
+class Xsicht : public QAbstractNativeEventFilter {
 public:
     static Xsicht& die()
     {
@@ -125,11 +127,15 @@ public:
     }
 
     // Runs the event loop until `bedingung` holds and still holds after a whole round through
-    // the window system that brought no new report about the watched windows. A round starts
-    // once Qt has nothing left to do (so the program's answers to earlier reports, a move say,
-    // are made); then every request of Qt's reaches the server, openbox deals with all of them
-    // (it answers a request for frame extents after the requests before it), and every report
-    // that came of them is in. Fails the test rather than hang when that never happens.
+    // the window system that brought no new report about the windows, neither to this
+    // connection nor to Qt. A round starts once Qt has nothing left to do (so the program's
+    // answers to earlier reports, a move say, are made); then every request of Qt's reaches the
+    // server, openbox deals with all of them (it answers a request for frame extents after the
+    // requests before it), and Qt has handled every report the server sent it until then. Qt
+    // reads the server's reports in a thread of its own and handles them later in the event
+    // loop: a report it has received but not yet handled (the window's first exposure, which
+    // the program answers by centring a message) is part of what is left to do. Fails the test
+    // rather than hang when that never happens.
     void einschwingen(const QWidget* fenster, const std::function<bool()>& bedingung)
     {
         beobachten(fenster);
@@ -137,12 +143,13 @@ public:
             ASSERT_TRUE(warten(bedingung)) << "der Fenstermanager meldet den erwarteten Stand nicht";
             ASSERT_TRUE(warten(keinezeitgeber)) << "ein Zeitgeber des Programms läuft nicht ab";
             leeren();
-            const long vorher = meldungen_;
+            const long vorher = meldungen_ + qtmeldungen_;
             qtabgleichen();
             ASSERT_TRUE(fenstermanagerabgleichen()) << "openbox antwortet nicht";
             qtabgleichen();
+            ASSERT_TRUE(qtnachholen(fenster)) << "Qt behandelt die Meldungen des X-Servers nicht";
             abholen();
-            if (meldungen_ == vorher && bedingung()) {
+            if (meldungen_ + qtmeldungen_ == vorher && bedingung()) {
                 return;
             }
         }
@@ -155,7 +162,8 @@ private:
         netwmstate,
         netwmstatemaxvert,
         netwmstatemaxhorz,
-        wmstate
+        wmstate,
+        testrunde
     };
 
     Xsicht() : c_(xcb_connect(nullptr, nullptr))
@@ -164,9 +172,10 @@ private:
             ADD_FAILURE() << "keine Verbindung zum X-Server";
             return;
         }
-        const std::array<const char*, 6> namen = {
+        const std::array<const char*, 7> namen = {
             "_NET_FRAME_EXTENTS",           "_NET_REQUEST_FRAME_EXTENTS",   "_NET_WM_STATE",
-            "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "WM_STATE"};
+            "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "WM_STATE",
+            "ABLEITUNG_TESTRUNDE"};
         for (std::size_t i = 0; i < namen.size(); ++i) {
             const Antwort<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(
                 c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]), nullptr));
@@ -180,6 +189,44 @@ private:
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &maske);
         xcb_flush(c_);
         melder_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        qApp->installNativeEventFilter(this);
+    }
+
+    // Sees every report from the X server as Qt's event loop handles it: counts those about
+    // the windows (the kinds this connection counts, and exposures), and takes the marks of
+    // qtnachholen.
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        switch (e->response_type & 0x7f) {
+        case XCB_CLIENT_MESSAGE: {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if (m->type != atome_[testrunde]) {
+                return false;
+            }
+            qtrunde_ = m->data.data32[0];
+            return true; // the test's own mark: nothing for Qt
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            qtmeldungen_ +=
+                p->atom == atome_[netframeextents] || p->atom == atome_[netwmstate] || p->atom == atome_[wmstate];
+            break;
+        }
+        case XCB_EXPOSE:
+        case XCB_CONFIGURE_NOTIFY:
+        case XCB_MAP_NOTIFY:
+        case XCB_UNMAP_NOTIFY:
+        case XCB_REPARENT_NOTIFY:
+            ++qtmeldungen_;
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
     ~Xsicht() { xcb_disconnect(c_); }
@@ -274,6 +321,23 @@ private:
             xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
     }
 
+    // Qt has handled every report that the server sent it before now: a mark sent through the
+    // server to one of Qt's windows (with no event mask the server gives it to the window's
+    // owner), behind all of them in the order in which Qt handles them.
+    bool qtnachholen(const QWidget* fenster)
+    {
+        const std::uint32_t runde = ++qtmarke_;
+        xcb_client_message_event_t marke{};
+        marke.response_type = XCB_CLIENT_MESSAGE;
+        marke.format = 32;
+        marke.window = static_cast<xcb_window_t>(fenster->winId());
+        marke.type = atome_[testrunde];
+        marke.data.data32[0] = runde;
+        xcb_send_event(c_, 0, marke.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&marke));
+        xcb_flush(c_);
+        return warten([this, runde] { return qtrunde_ == runde; });
+    }
+
     // Openbox has dealt with everything the server passed to it so far: it answers a request for
     // the frame extents of a window by setting them, in turn with the other requests.
     bool fenstermanagerabgleichen()
@@ -291,12 +355,15 @@ private:
     }
 
     xcb_connection_t* c_;
-    std::array<xcb_atom_t, 6> atome_{};
+    std::array<xcb_atom_t, 7> atome_{};
     xcb_window_t wurzel_ = XCB_NONE;
     xcb_window_t schranke_ = XCB_NONE;
     std::unique_ptr<QSocketNotifier> melder_;
     bool schrankegemeldet_ = false;
     long meldungen_ = 0;
+    long qtmeldungen_ = 0;
+    std::uint32_t qtmarke_ = 0;
+    std::uint32_t qtrunde_ = 0;
 };
 
 std::optional<QRect> xrahmen(const QWidget* fenster) { return Xsicht::die().rahmen(fenster); }
