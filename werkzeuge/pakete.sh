@@ -14,13 +14,24 @@ pakete=(
 )
 pakete+=("$@")
 
-fehlend=()
-for paket in "${pakete[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
-    fehlend+=("$paket")
-  fi
-done
+fehlende() {
+  fehlend=()
+  for paket in "${pakete[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
+      fehlend+=("$paket")
+    fi
+  done
+}
 
+fehlende
+if [ ${#fehlend[@]} -eq 0 ]; then
+  exit 0
+fi
+# The test command runs its steps side by side, and apt takes one caller at a time: the others
+# wait here, then install what is still missing once it is their turn.
+exec 9>"${TMPDIR:-/tmp}/ableitung-pakete.sperre"
+flock 9
+fehlende
 if [ ${#fehlend[@]} -eq 0 ]; then
   exit 0
 fi
