@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <optional>
@@ -182,15 +181,13 @@ TEST(Zahltext, RundenAufDouble)
     EXPECT_BITGLEICH(*kleindouble, 0.0);
 }
 
-// Texts of a million characters: the time must grow linearly with the length. The limit is
-// generous; anything quadratic takes minutes here.
+// Texts of a million characters are read whole. That the time grows only linearly with the
+// length is measured by the benchmark program (LangerKoeffizient), not by a clock in a test.
 TEST(Zahltext, MillionZeichen)
 {
     const std::size_t million = 1000000;
     const std::u16string blanks(million, u' ');
     const std::u16string nullen(million, u'0');
-    const auto anfang = std::chrono::steady_clock::now();
-
     erwarte("a million leading zeros", nullen + u"1,5", u',', 1.5);
     erwarte("zero with a million zeros in the fraction", u"-0," + nullen, u',', -0.0);
     erwarte("one with a million zeros in the fraction: whole number too large", u"1," + nullen, u',',
@@ -201,9 +198,6 @@ TEST(Zahltext, MillionZeichen)
     erwarte("a million significant digits", std::u16string(million, u'7'), u',', std::nullopt);
     erwarte("a million significant digits after the separator", u"0," + std::u16string(million, u'3'), u',',
             std::nullopt);
-
-    const auto dauer = std::chrono::steady_clock::now() - anfang;
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count(), 2000);
 }
 
 TEST(Zahltext, Ungueltigmeldung)
