@@ -171,12 +171,14 @@ const std::uint32_t* Rasterflaeche::bildpunkte() const
 }
 std::uint32_t* Rasterflaeche::bildpunkte()
 {
+    kappegueltig_ = false;
     eigenebereiten();
     return punkte_;
 }
 
 void Rasterflaeche::zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabstand)
 {
+    kappegueltig_ = false;
     if (punkte) {
         punkte_ = punkte;
         zeilenabstand_ = zeilenabstand;
@@ -208,6 +210,7 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
     if (o >= u || l >= r) {
         return;
     }
+    kappegueltig_ = false;
     eigenebereiten();
     // The background of every pass, in the widest steps the C library has. White (one byte
     // repeated) is set row by row, or at once where the rows lie one after the other, which
@@ -281,6 +284,7 @@ void Rasterflaeche::strecke(Festpunkt a, Festpunkt b)
 
 void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
 {
+    kappegueltig_ = false;
     const ganz64 dx = b.x - a.x;
     const ganz64 dy = b.y - a.y;
     if (dx == 0 && dy == 0) {
@@ -365,6 +369,15 @@ void Rasterflaeche::breit(Festpunkt a, Festpunkt b)
         return;
     }
     const std::uint32_t wert = wort(stiftfarbe_, blaurot_);
+    // Going on from the end of the segment just drawn with the same pen: the round end there
+    // is drawn already, and what is left of this stroke (its body and the other end, together
+    // convex) still gives one run of pixels a row. So a chain of segments draws each joint once.
+    const bool anfanggezeichnet =
+        kappegueltig_ && kappe_.x == a.x && kappe_.y == a.y && kapperadius_ == r && kappewert_ == wert;
+    kappegueltig_ = true;
+    kappe_ = b;
+    kapperadius_ = r;
+    kappewert_ = wert;
 
     // The body between the perpendiculars through the two ends and within k of the line: four
     // conditions a * X <= c(y) on a centre X = 256 x + 128, each c growing by the same step from
@@ -415,13 +428,19 @@ void Rasterflaeche::breit(Festpunkt a, Festpunkt b)
     for (ganz64 y = yvon;; ++y) {
         const ganz64 mitte = fest * y + halb;
         Bereich pixel = nichts;
-        // The round ends.
-        for (const Festpunkt& p : {a, b}) {
+        // The round ends. Below 2^50 the square root of the exact double is exact enough (see
+        // wurzel), and r2 is below 2^38.
+        const auto ende = [&](const Festpunkt& p) {
             const ganz64 hoch = mitte - p.y;
             if (std::abs(hoch) <= r) {
-                pixel.vereinigen(umkreis(p.x, static_cast<ganz64>(wurzel(nat64(r2 - hoch * hoch)))));
+                const auto quer = static_cast<ganz64>(std::sqrt(static_cast<double>(r2 - hoch * hoch)));
+                pixel.vereinigen(umkreis(p.x, quer));
             }
+        };
+        if (!anfanggezeichnet) {
+            ende(a);
         }
+        ende(b);
         if (laenge) {
             bool rumpf = true;
             for (int i = 0; i < ohnexzahl; ++i) {
@@ -480,6 +499,7 @@ void Rasterflaeche::ellipse(int x1, int y1, int x2, int y2)
     if (w == 0 || h == 0) {
         return;
     }
+    kappegueltig_ = false;
     eigenebereiten();
     // In doubled coordinates about the centre a pixel's centre is X = 2 x + 1 - (links + rechts),
     // Y likewise, and it is inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2.
