@@ -109,6 +109,20 @@ void Verschiebungsreferenz(benchmark::State& state)
 }
 BENCHMARK(Verschiebungsreferenz);
 
+// The plot field alone repainted, the position unchanged: the part of a scroll step that is
+// the field's. The rest of a step is the repaint of the controls it changes with the field
+// (the scroll bar's thumb, the slope field's text and place, the group box around it).
+void Feldneuzeichnen(benchmark::State& state)
+{
+    Fenster f;
+    f.fenster->sbpos->setValue(300);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        f.fenster->pbzfeld->repaint();
+    }
+}
+BENCHMARK(Feldneuzeichnen);
+
 // A long text in a coefficient field: one message, "1" back, time linear in the length.
 void LangerKoeffizient(benchmark::State& state)
 {

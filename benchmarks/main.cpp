@@ -173,6 +173,14 @@ int main(int argc, char** argv)
                     referenz.cpu / 1000, schritt.cpu / referenz.cpu);
     }
 
+    const auto feld = erfasser.zeit("Feldneuzeichnen");
+    if (feld.real > 0 && referenz.real > 0 && referenz.cpu > 0) {
+        std::printf("Feldneuzeichnen / (Zeichenpass + leeres Neuzeichnen): real %.1f us / %.1f us = %.2f, "
+                    "CPU %.1f us / %.1f us = %.2f\n",
+                    feld.real / 1000, referenz.real / 1000, feld.real / referenz.real, feld.cpu / 1000,
+                    referenz.cpu / 1000, feld.cpu / referenz.cpu);
+    }
+
     const long programm = speichervon(argv[0], "programm");
     const long minimal = speichervon(argv[0], "minimal");
     if (programm > 0 && minimal > 0) {

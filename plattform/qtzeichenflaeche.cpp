@@ -185,6 +185,19 @@ void QtZeichenflaeche::beginne(QImage& bild, const QRect& feld)
         return;
     }
     bild_ = &bild;
+    if (aufnahme_) {
+        Aufnahme& a = *aufnahme_;
+        a.aufrufe.clear();
+        a.texte.clear();
+        a.feld = feld_.size();
+        a.verhaeltnis = s;
+        a.stiftfarbe = flaeche_->stiftfarbe();
+        a.stiftbreite = flaeche_->stiftbreite();
+        a.pinselfarbe = flaeche_->pinselfarbe();
+        a.positionx = flaeche_->positionx();
+        a.positiony = flaeche_->positiony();
+        a.vollstaendig = false;
+    }
     schrift_->passbeginnen(bild);
     geraetfeld_ = QRect(Geraeteflaeche::geraetemass(feld_.x(), s), Geraeteflaeche::geraetemass(feld_.y(), s),
                         flaeche_->raster().breite(), flaeche_->raster().hoehe());
@@ -230,21 +243,92 @@ void QtZeichenflaeche::beende()
 
 bool QtZeichenflaeche::aktiv() const { return bild_ != nullptr; }
 
+void QtZeichenflaeche::aufzeichnen(Aufnahme* aufnahme) { aufnahme_ = aufnahme; }
+
+void QtZeichenflaeche::notiere(Aufnahme::Art art, std::uint32_t wert, double a, double b, double c, double d)
+{
+    if (bild_ && aufnahme_ && !wiederholt_) {
+        aufnahme_->aufrufe.push_back({art, wert, 0, a, b, c, d});
+    }
+}
+
+void QtZeichenflaeche::wiederholen(const Aufnahme& aufnahme)
+{
+    if (!bild_) {
+        return;
+    }
+    Geraeteflaeche& f = *flaeche_;
+    const Farbe stift = f.stiftfarbe();
+    const int breite = f.stiftbreite();
+    const Farbe pinsel = f.pinselfarbe();
+    const int x = f.positionx();
+    const int y = f.positiony();
+    wiederholt_ = true;
+    f.setzestiftfarbe(aufnahme.stiftfarbe);
+    f.setzestiftbreite(aufnahme.stiftbreite);
+    f.setzepinselfarbe(aufnahme.pinselfarbe);
+    f.bewegenach(aufnahme.positionx, aufnahme.positiony);
+    const auto i = [](double v) { return static_cast<int>(v); };
+    using Art = Aufnahme::Art;
+    for (const Aufnahme::Aufruf& r : aufnahme.aufrufe) {
+        switch (r.art) {
+        case Art::fuellen:
+            f.rechteckfuellen(i(r.a), i(r.b), i(r.c), i(r.d));
+            break;
+        case Art::bewegen:
+            f.bewegenach(i(r.a), i(r.b));
+            break;
+        case Art::linie:
+            f.liniebis(i(r.a), i(r.b));
+            break;
+        case Art::strecke:
+            f.streckezeichnen(r.a, r.b, r.c, r.d);
+            break;
+        case Art::text:
+            f.textaus(i(r.a), i(r.b), std::u16string_view(aufnahme.texte).substr(r.wert, r.laenge));
+            break;
+        case Art::ellipse:
+            f.ellipse(i(r.a), i(r.b), i(r.c), i(r.d));
+            break;
+        case Art::stift:
+            f.setzestiftfarbe(r.wert);
+            break;
+        case Art::breite:
+            f.setzestiftbreite(static_cast<int>(static_cast<std::int32_t>(r.wert)));
+            break;
+        case Art::pinsel:
+            f.setzepinselfarbe(r.wert);
+            break;
+        }
+    }
+    f.setzestiftfarbe(stift);
+    f.setzestiftbreite(breite);
+    f.setzepinselfarbe(pinsel);
+    f.bewegenach(x, y);
+    wiederholt_ = false;
+}
+
 int QtZeichenflaeche::breite() const { return feld_.width(); }
 int QtZeichenflaeche::hoehe() const { return feld_.height(); }
 
 // Outside a pass nothing is drawn; the pen and brush are noted all the same.
 void QtZeichenflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
 {
+    notiere(Aufnahme::Art::fuellen, 0, links, oben, rechts, unten);
     if (bild_) {
         flaeche_->rechteckfuellen(links, oben, rechts, unten);
     }
 }
 
-void QtZeichenflaeche::bewegenach(int x, int y) { flaeche_->bewegenach(x, y); }
+void QtZeichenflaeche::bewegenach(int x, int y)
+{
+    notiere(Aufnahme::Art::bewegen, 0, x, y, 0, 0);
+    flaeche_->bewegenach(x, y);
+}
 
 void QtZeichenflaeche::liniebis(int x, int y)
 {
+    notiere(Aufnahme::Art::linie, 0, x, y, 0, 0);
     if (bild_) {
         flaeche_->liniebis(x, y);
     } else {
@@ -254,6 +338,7 @@ void QtZeichenflaeche::liniebis(int x, int y)
 
 void QtZeichenflaeche::streckezeichnen(double x1, double y1, double x2, double y2)
 {
+    notiere(Aufnahme::Art::strecke, 0, x1, y1, x2, y2);
     if (bild_) {
         flaeche_->streckezeichnen(x1, y1, x2, y2);
     } else {
@@ -263,6 +348,12 @@ void QtZeichenflaeche::streckezeichnen(double x1, double y1, double x2, double y
 
 void QtZeichenflaeche::textaus(int x, int y, std::u16string_view text)
 {
+    if (bild_ && aufnahme_ && !wiederholt_) {
+        aufnahme_->aufrufe.push_back({Aufnahme::Art::text, static_cast<std::uint32_t>(aufnahme_->texte.size()),
+                                      static_cast<std::uint32_t>(text.size()), static_cast<double>(x),
+                                      static_cast<double>(y), 0, 0});
+        aufnahme_->texte.append(text);
+    }
     if (bild_) {
         flaeche_->textaus(x, y, text);
     }
@@ -270,16 +361,29 @@ void QtZeichenflaeche::textaus(int x, int y, std::u16string_view text)
 
 void QtZeichenflaeche::ellipse(int x1, int y1, int x2, int y2)
 {
+    notiere(Aufnahme::Art::ellipse, 0, x1, y1, x2, y2);
     if (bild_) {
         flaeche_->ellipse(x1, y1, x2, y2);
     }
 }
 
 Farbe QtZeichenflaeche::stiftfarbe() const { return flaeche_->stiftfarbe(); }
-void QtZeichenflaeche::setzestiftfarbe(Farbe f) { flaeche_->setzestiftfarbe(f); }
+void QtZeichenflaeche::setzestiftfarbe(Farbe f)
+{
+    notiere(Aufnahme::Art::stift, f, 0, 0, 0, 0);
+    flaeche_->setzestiftfarbe(f);
+}
 int QtZeichenflaeche::stiftbreite() const { return flaeche_->stiftbreite(); }
-void QtZeichenflaeche::setzestiftbreite(int b) { flaeche_->setzestiftbreite(b); }
+void QtZeichenflaeche::setzestiftbreite(int b)
+{
+    notiere(Aufnahme::Art::breite, static_cast<std::uint32_t>(b), 0, 0, 0, 0);
+    flaeche_->setzestiftbreite(b);
+}
 Farbe QtZeichenflaeche::pinselfarbe() const { return flaeche_->pinselfarbe(); }
-void QtZeichenflaeche::setzepinselfarbe(Farbe f) { flaeche_->setzepinselfarbe(f); }
+void QtZeichenflaeche::setzepinselfarbe(Farbe f)
+{
+    notiere(Aufnahme::Art::pinsel, f, 0, 0, 0, 0);
+    flaeche_->setzepinselfarbe(f);
+}
 
 } // namespace plot

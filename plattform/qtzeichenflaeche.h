@@ -28,7 +28,10 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
@@ -60,6 +63,35 @@ public:
     void beende();
     bool aktiv() const;
 
+    // A pass as the calls it made, so that it can be drawn again without the inputs it came
+    // from: the plot field keeps its last complete picture this way rather than in an image.
+    struct Aufnahme {
+        enum class Art : std::uint8_t { fuellen, bewegen, linie, strecke, text, ellipse, stift, breite, pinsel };
+        struct Aufruf {
+            Art art;
+            std::uint32_t wert;   // colour, width, or where the text begins in `texte`
+            std::uint32_t laenge; // of the text
+            double a, b, c, d;
+        };
+        std::vector<Aufruf> aufrufe;
+        std::u16string texte;
+        // What the pass began with.
+        QSize feld; // logical pixels
+        double verhaeltnis = 1.0;
+        Farbe stiftfarbe = schwarz;
+        int stiftbreite = 1;
+        Farbe pinselfarbe = weiss;
+        int positionx = 0;
+        int positiony = 0;
+        bool vollstaendig = false; // set by the owner for a pass that completed
+    };
+    // From the next beginne() on, every pass is recorded into `aufnahme` (emptied first), until
+    // nullptr. Not owned.
+    void aufzeichnen(Aufnahme* aufnahme);
+    // Draws a recorded pass again in the running pass, with the pen, brush and position it
+    // began with; afterwards they are as they were before. The same calls give the same pixels.
+    void wiederholen(const Aufnahme& aufnahme);
+
     int breite() const override;
     int hoehe() const override;
     void rechteckfuellen(int links, int oben, int rechts, int unten) override;
@@ -79,6 +111,8 @@ private:
     class Fensterschrift;
     // The surface for a field of this size at this ratio, with the pen carried over.
     void flaechebereiten(QSize groesse, double verhaeltnis);
+    // Records a call of the running pass, when recording.
+    void notiere(Aufnahme::Art art, std::uint32_t wert, double a, double b, double c, double d);
 
     QImage* bild_ = nullptr;
     QRect feld_;       // logical pixels
@@ -89,6 +123,8 @@ private:
     std::unique_ptr<Geraeteflaeche> flaeche_;
     std::unique_ptr<Fensterschrift> schrift_;
     QFont schriftart_;
+    Aufnahme* aufnahme_ = nullptr; // recording the running pass
+    bool wiederholt_ = false;      // drawing a recording: not recorded again
 };
 
 // One pass on an image for the life of the object.

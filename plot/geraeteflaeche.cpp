@@ -103,13 +103,15 @@ void Geraeteflaeche::strecke(double x1, double y1, double x2, double y2)
 
 void Geraeteflaeche::textaus(int x, int y, std::u16string_view text)
 {
+    const int weite = schrift_ ? schrift_->textbreite(text) : 6 * static_cast<int>(text.size());
+    const int rechts = haltenganz(static_cast<double>(x) + weite);
     if (eins_) {
         raster_.textaus(x, y, text);
+        positionx_ = rechts;
+        positiony_ = y;
         return;
     }
-    const int weite = schrift_ ? schrift_->textbreite(text) : 6 * static_cast<int>(text.size());
     const int zeilen = schrift_ ? schrift_->zeilenhoehe() : 13;
-    const int rechts = haltenganz(static_cast<double>(x) + weite);
     const int unten = haltenganz(static_cast<double>(y) + zeilen);
     const int l = geraet(x);
     const int o = geraet(y);

@@ -42,6 +42,9 @@ public:
     Geraeteflaeche(int breite, int hoehe, double verhaeltnis);
 
     double verhaeltnis() const { return s_; }
+    // The current position, in logical pixels.
+    int positionx() const { return positionx_; }
+    int positiony() const { return positiony_; }
     // The raster of the device's size: its pixels, and drawing into the caller's memory.
     Rasterflaeche& raster() { return raster_; }
     const Rasterflaeche& raster() const { return raster_; }

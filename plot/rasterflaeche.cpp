@@ -136,18 +136,6 @@ struct Bereich {
 };
 constexpr Bereich nichts{1, 0};
 
-// Narrows r to the pixels x whose centre X = 256 x + 128 satisfies a * X <= c.
-void hoechstens(Bereich& r, ganz64 a, ganz64 c)
-{
-    if (a > 0) {
-        r.bis = std::min(r.bis, abrunden(c - halb * a, fest * a));
-    } else if (a < 0) {
-        r.von = std::max(r.von, aufrunden(halb * a - c, -fest * a));
-    } else if (c < 0) {
-        r = nichts;
-    }
-}
-
 // The pixels x whose centre lies within k of the fixed-point coordinate mitte.
 Bereich umkreis(ganz64 mitte, ganz64 k)
 {
@@ -183,12 +171,14 @@ const std::uint32_t* Rasterflaeche::bildpunkte() const
 }
 std::uint32_t* Rasterflaeche::bildpunkte()
 {
+    kappegueltig_ = false;
     eigenebereiten();
     return punkte_;
 }
 
 void Rasterflaeche::zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabstand)
 {
+    kappegueltig_ = false;
     if (punkte) {
         punkte_ = punkte;
         zeilenabstand_ = zeilenabstand;
@@ -220,6 +210,7 @@ void Rasterflaeche::rechteckfuellen(int links, int oben, int rechts, int unten)
     if (o >= u || l >= r) {
         return;
     }
+    kappegueltig_ = false;
     eigenebereiten();
     // The background of every pass, in the widest steps the C library has. White (one byte
     // repeated) is set row by row, or at once where the rows lie one after the other, which
@@ -293,6 +284,7 @@ void Rasterflaeche::strecke(Festpunkt a, Festpunkt b)
 
 void Rasterflaeche::duenn(Festpunkt a, Festpunkt b)
 {
+    kappegueltig_ = false;
     const ganz64 dx = b.x - a.x;
     const ganz64 dy = b.y - a.y;
     if (dx == 0 && dy == 0) {
@@ -373,28 +365,112 @@ void Rasterflaeche::breit(Festpunkt a, Festpunkt b)
 
     const ganz64 yvon = std::max<ganz64>(aufrunden(std::min(a.y, b.y) - r - halb, fest), 0);
     const ganz64 ybis = std::min<ganz64>(abrunden(std::max(a.y, b.y) + r - halb, fest), hoehe_ - 1);
+    if (yvon > ybis) {
+        return;
+    }
     const std::uint32_t wert = wort(stiftfarbe_, blaurot_);
-    for (ganz64 y = yvon; y <= ybis; ++y) {
+    // Going on from the end of the segment just drawn with the same pen: the round end there
+    // is drawn already, and what is left of this stroke (its body and the other end, together
+    // convex) still gives one run of pixels a row. So a chain of segments draws each joint once.
+    const bool anfanggezeichnet =
+        kappegueltig_ && kappe_.x == a.x && kappe_.y == a.y && kapperadius_ == r && kappewert_ == wert;
+    kappegueltig_ = true;
+    kappe_ = b;
+    kapperadius_ = r;
+    kappewert_ = wert;
+
+    // The body between the perpendiculars through the two ends and within k of the line: four
+    // conditions a * X <= c(y) on a centre X = 256 x + 128, each c growing by the same step from
+    // row to row. The bound each gives is a floor of a quotient, stepped along the rows by its
+    // whole part and remainder, so that a row needs no division.
+    const ganz64 mitte0 = fest * yvon + halb;
+    struct Bedingung {
+        ganz64 a;       // the factor of X
+        ganz64 c;       // c at row yvon
+        ganz64 schritt; // c's step from one row to the next
+    };
+    const Bedingung bedingungen[4] = {
+        {-dx, -(a.x * dx - (mitte0 - a.y) * dy), fest * dy},
+        {dx, b.x * dx - (mitte0 - b.y) * dy, -fest * dy},
+        {dy, k + a.x * dy + (mitte0 - a.y) * dx, fest * dx},
+        {-dy, k - a.x * dy - (mitte0 - a.y) * dx, -fest * dx},
+    };
+    // floor(z / n), z growing by `schritt` a row: q and its remainder 0 <= rest < n.
+    struct Treppe {
+        ganz64 q, rest, n, qschritt, restschritt;
+        bool obere; // a > 0: q bounds x from above; a < 0: -q bounds it from below
+    };
+    Treppe treppen[4];
+    int treppenzahl = 0;
+    // The conditions with a = 0 hold or fail for a whole row at once: c(y) >= 0.
+    Bedingung ohnex[4];
+    int ohnexzahl = 0;
+    if (laenge) {
+        for (const Bedingung& bed : bedingungen) {
+            if (bed.a == 0) {
+                ohnex[ohnexzahl++] = bed;
+                continue;
+            }
+            // a > 0: x <= floor((c - 128 a) / (256 a)); a < 0: x >= ceil((128 a - c) / (-256 a)),
+            // which is -floor((c - 128 a) / (256 |a|)).
+            const ganz64 n = fest * std::abs(bed.a);
+            const ganz64 z = bed.c - halb * bed.a;
+            Treppe& t = treppen[treppenzahl++];
+            t.n = n;
+            t.q = abrunden(z, n);
+            t.rest = z - t.q * n;
+            t.qschritt = abrunden(bed.schritt, n);
+            t.restschritt = bed.schritt - t.qschritt * n;
+            t.obere = bed.a > 0;
+        }
+    }
+
+    for (ganz64 y = yvon;; ++y) {
         const ganz64 mitte = fest * y + halb;
         Bereich pixel = nichts;
-        // The round ends.
-        for (const Festpunkt& p : {a, b}) {
+        // The round ends. Below 2^50 the square root of the exact double is exact enough (see
+        // wurzel), and r2 is below 2^38.
+        const auto ende = [&](const Festpunkt& p) {
             const ganz64 hoch = mitte - p.y;
             if (std::abs(hoch) <= r) {
-                pixel.vereinigen(umkreis(p.x, static_cast<ganz64>(wurzel(nat64(r2 - hoch * hoch)))));
+                const auto quer = static_cast<ganz64>(std::sqrt(static_cast<double>(r2 - hoch * hoch)));
+                pixel.vereinigen(umkreis(p.x, quer));
             }
+        };
+        if (!anfanggezeichnet) {
+            ende(a);
         }
-        // The body between the perpendiculars through the two ends.
+        ende(b);
         if (laenge) {
-            Bereich rumpf{-(ganz64{1} << 40), ganz64{1} << 40};
-            hoechstens(rumpf, -dx, -(a.x * dx - (mitte - a.y) * dy));
-            hoechstens(rumpf, dx, b.x * dx - (mitte - b.y) * dy);
-            hoechstens(rumpf, dy, k + a.x * dy + (mitte - a.y) * dx);
-            hoechstens(rumpf, -dy, k - a.x * dy - (mitte - a.y) * dx);
-            pixel.vereinigen(rumpf);
+            bool rumpf = true;
+            for (int i = 0; i < ohnexzahl; ++i) {
+                rumpf = rumpf && ohnex[i].c >= 0;
+                ohnex[i].c += ohnex[i].schritt;
+            }
+            Bereich koerper{-(ganz64{1} << 40), ganz64{1} << 40};
+            for (int i = 0; i < treppenzahl; ++i) {
+                Treppe& t = treppen[i];
+                if (t.obere) {
+                    koerper.bis = std::min(koerper.bis, t.q);
+                } else {
+                    koerper.von = std::max(koerper.von, -t.q);
+                }
+                t.q += t.qschritt;
+                t.rest += t.restschritt;
+                if (t.rest >= t.n) {
+                    t.rest -= t.n;
+                    ++t.q;
+                }
+            }
+            if (rumpf) {
+                pixel.vereinigen(koerper);
+            }
         }
         if (!pixel.leer()) {
             spanne(static_cast<int>(y), pixel.von, pixel.bis, wert);
+        }
+        if (y == ybis) {
+            break;
         }
     }
 }
@@ -423,6 +499,7 @@ void Rasterflaeche::ellipse(int x1, int y1, int x2, int y2)
     if (w == 0 || h == 0) {
         return;
     }
+    kappegueltig_ = false;
     eigenebereiten();
     // In doubled coordinates about the centre a pixel's centre is X = 2 x + 1 - (links + rechts),
     // Y likewise, and it is inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2.

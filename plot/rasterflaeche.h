@@ -90,7 +90,9 @@ public:
 
     // Draws into pixels the caller owns from now on: row y begins at punkte + y * zeilenabstand
     // (in words, at least breite); nullptr goes back to the surface's own pixels. The memory
-    // must stay alive while the surface draws into it. bildpunkte() then returns `punkte`.
+    // must stay alive while the surface draws into it, and others write it only between passes
+    // or through bildpunkte() (which the surface takes as a change). bildpunkte() then
+    // returns `punkte`.
     void zeichneauf(std::uint32_t* punkte, std::ptrdiff_t zeilenabstand);
 
     int breite() const override;
@@ -141,6 +143,12 @@ private:
     Farbe pinselfarbe_ = weiss;
     int positionx_ = 0;
     int positiony_ = 0;
+    // The round end of the wide segment drawn last, while nothing has been drawn since: a
+    // segment of the same pen going on from there finds its own starting end already drawn.
+    bool kappegueltig_ = false;
+    Festpunkt kappe_{0, 0};
+    std::int64_t kapperadius_ = 0;
+    std::uint32_t kappewert_ = 0;
 };
 
 } // namespace plot

@@ -3,7 +3,11 @@
 // leaves the last one.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
 
 #include <string>
 
@@ -100,6 +104,89 @@ TEST_F(Hochaufloesend, FehlgeschlagenerPassLaesstDasLetzteBild)
     gerendert(1);
     EXPECT_EQ(feld.bild().devicePixelRatio(), 1);
     EXPECT_EQ(feld.bild(), direkt(1));
+}
+
+// What the window shows of `fenster`, in device pixels, as its backing store holds it (read
+// without painting anew).
+QImage aufdemschirm(QWidget& fenster)
+{
+    QPaintDevice* speicher = fenster.backingStore() ? fenster.backingStore()->paintDevice() : nullptr;
+    if (!speicher || speicher->devType() != QInternal::Image) {
+        ADD_FAILURE() << "no backing store image";
+        return {};
+    }
+    QImage bild = static_cast<QImage*>(speicher)->convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+QImage ohneverhaeltnis(QImage bild)
+{
+    bild = bild.convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+// A pass drawn straight into what the window shows: a failed one puts the last complete
+// picture back on screen, over what it had begun.
+TEST_F(Hochaufloesend, AufDemSchirmBleibtNachEinemFehlschlagDasLetzteBild)
+{
+    feld.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    feld.repaint();
+    const QImage vorher = ohneverhaeltnis(feld.bild());
+    ASSERT_EQ(aufdemschirm(feld).copy(vorher.rect()), vorher);
+
+    // The scroll position's line t and marker are gone once the pass fails after the axes.
+    tschritt = u"abc";
+    feld.repaint();
+    EXPECT_EQ(aufdemschirm(feld).copy(vorher.rect()), vorher);
+    EXPECT_EQ(ohneverhaeltnis(feld.bild()), vorher);
+}
+
+// Where another control lies over part of the field, the pass leaves its pixels alone; the
+// rest of the field shows the pass. At 11, 11 the field lies on whole device pixels at ratios
+// 1 and 2 but not at 1.5.
+TEST_F(Hochaufloesend, EinSteuerelementUeberDemFeldBleibtStehen)
+{
+    QWidget fenster;
+    fenster.resize(700, 500);
+    plattform::Zeichenfeld kind(&fenster);
+    kind.setGeometry(11, 11, 600, 400);
+    kind.beimalen([&] { plot::zeichenpass(kind.leinwand(), eingaben()); });
+    QWidget decke(&fenster);
+    decke.setGeometry(200, 150, 80, 60);
+    decke.setAutoFillBackground(true);
+    QPalette farben = decke.palette();
+    farben.setColor(QPalette::Window, Qt::magenta);
+    decke.setPalette(farben);
+    decke.raise();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    kind.repaint();
+
+    const qreal r = fenster.devicePixelRatio();
+    const QImage schirm = aufdemschirm(fenster);
+    const QImage pass = ohneverhaeltnis(kind.bild());
+    ASSERT_EQ(pass.size(),
+              QSize(plot::Geraeteflaeche::geraetemass(600, r), plot::Geraeteflaeche::geraetemass(400, r)));
+    const QRect bedeckt(plot::Geraeteflaeche::geraetemass(200, r), plot::Geraeteflaeche::geraetemass(150, r),
+                        plot::Geraeteflaeche::geraetemass(80, r), plot::Geraeteflaeche::geraetemass(60, r));
+    const QPoint ecke(plot::Geraeteflaeche::geraetemass(11, r), plot::Geraeteflaeche::geraetemass(11, r));
+    int anders = 0;
+    int magentaunter = 0;
+    for (int y = 0; y < pass.height(); ++y) {
+        for (int x = 0; x < pass.width(); ++x) {
+            const QPoint p = ecke + QPoint(x, y);
+            if (bedeckt.adjusted(-1, -1, 1, 1).contains(p)) {
+                magentaunter += bedeckt.adjusted(1, 1, -1, -1).contains(p) && schirm.pixel(p) == magenta;
+                continue;
+            }
+            anders += schirm.pixel(p) != pass.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(anders, 0);
+    EXPECT_EQ(magentaunter, (bedeckt.width() - 2) * (bedeckt.height() - 2));
 }
 
 // The field's own device: the picture has the ratio of the screen (1 here; run with

@@ -478,6 +478,28 @@ TEST(Rasterflaeche, StreckenMitGebrochenenEnden)
             }
         }
     }
+    // Long strokes over many rows, steep, shallow and nearly upright, some ends beyond the
+    // field: the body's edges are carried from row to row, so they must not drift. The last
+    // three have edges through pixel centres in some rows (exactly half the width away).
+    struct Lang {
+        int breite;
+        double x1, y1, x2, y2;
+    };
+    const Lang lange[] = {
+        {3, 10.25, -20.5, 13.75, 190.125}, {12, 2.5, 3.0, 117.875, 176.25},
+        {6, -40.0, 90.5, 160.0, 97.25},    {2, 0.0078125, 0.5, 0.00390625, 180.0},
+        {9, 119.5, 185.0, 3.25, -6.75},    {5, 60.0, 0.0, 61.0, 179.0},
+        {4, -20.5, 7.0, 130.25, 100.5},    {6, -10.5, 15.0, 49.5, 40.0},
+        {9, 9.5, -1.0, 32.0, 29.0},        {7, 38.0, 20.5, -2.0, 29.5},
+    };
+    for (const Lang& l : lange) {
+        SCOPED_TRACE(testing::Message()
+                     << "width " << l.breite << ": " << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2);
+        Feld feld(120, 180);
+        feld.flaeche.setzestiftbreite(l.breite);
+        feld.flaeche.streckezeichnen(l.x1, l.y1, l.x2, l.y2);
+        EXPECT_EQ(zeigen(feld.bemalt()), zeigen(breitmodell(120, 180, l.breite, l.x1, l.y1, l.x2, l.y2)));
+    }
 }
 
 // A Schrift that notes what it was asked to draw and marks the first cell's corner.
