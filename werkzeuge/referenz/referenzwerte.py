@@ -273,6 +273,35 @@ def steigung(f, p, t):
     return w
 
 
+def ableitungswert(art, k, x):
+    """f'(x) in the extended format: n * a exact, the powers as f forms them, in the order
+    ((2a)x) + b; (((3a)x^2) + ((2b)x)) + c; ((((4a)x^3) + ((3b)x^2)) + ((2c)x)) + d."""
+    if art == 0:
+        a, b = k[:2]
+        return eplus(emal(emal(F(2), a), x), b)
+    x2 = emal(x, x)
+    if art == 1:
+        a, b, c = k[:3]
+        return eplus(eplus(emal(emal(F(3), a), x2), emal(emal(F(2), b), x)), c)
+    x3 = emal(x, x2)
+    a, b, c, d = k[:4]
+    return eplus(eplus(eplus(emal(emal(F(4), a), x3), emal(emal(F(3), b), x2)), emal(emal(F(2), c), x)), d)
+
+
+def tangente(f, art, k, p):
+    """The tangent at sample p: its slope f'(x_p) as a double, and its values at samples 0 and
+    600, fwerte[p] - ((p * step) * s) and fwerte[p] + (((600 - p) * step) * s), with their rows."""
+    s = r53(ableitungswert(art, k, stelle(p)))
+    links = r53(eminus(f[p], emal(emal(F(p), SCHRITT), s)))
+    rechts = r53(eplus(f[p], emal(emal(F(LETZTER - p), SCHRITT), s)))
+    return {"s": s, "links": links, "rechts": rechts, "zeilelinks": zeile(links), "zeilerechts": zeile(rechts)}
+
+
+def ableitungsgraph(art, k):
+    """The values of the graph of f' at every sample, as doubles."""
+    return [r53(ableitungswert(art, k, stelle(i))) for i in range(LETZTER + 1)]
+
+
 # --------------------------------------------------------------------------------------------
 # Slope text: 18 significant digits rounded to nearest, cut to 15, general format.
 
@@ -382,6 +411,20 @@ def selbstpruefung():
     assert st == 2 and abl == [] and alsfloat(f[0]) == 1.62e308
     st, f, _ = tabellenfuellen(0, [F(0), naechsterdouble("1e307"), naechsterdouble("1.7e308")])
     assert st == 1 and len(f) == 398
+
+    # The tangent of x^2: at x_400 (a little above 1) slope 2 and the line 2x - 1, rows 900 and -300;
+    # at x_300 (6.2e-17, not 0) a slope of 1.2e-16 that leaves both rows on the axis.
+    x2 = [F(1), F(0), F(0), F(0), F(0)]
+    _, fq, _ = tabellenfuellen(0, x2)
+    for p, text, zeilen in ((400, "2", (900, -300)), (300, "1,2490009027033E-16", (200, 200)),
+                            (0, "-6", (-700, 2900)), (600, "6", (2900, -700))):
+        w = tangente(fq, 0, x2, p)
+        assert steigungstext(w["s"], ",") == text, (p, steigungstext(w["s"], ","))
+        assert (w["zeilelinks"], w["zeilerechts"]) == zeilen, (p, w["zeilelinks"], w["zeilerechts"])
+    # f' of the kinds with all coefficients 1 at x = -3 and x = 3: 2x + 1; 3x^2 + 2x + 1; 4x^3 + 3x^2 + 2x + 1.
+    for art, links, rechts in ((0, -5, 7), (1, 22, 34), (2, -86, 142)):
+        g = ableitungsgraph(art, eins)
+        assert (g[0], g[LETZTER]) == (F(links), F(rechts)), (art, g[0], g[LETZTER])
 
     texte = [
         (2.0, "2"), (100.0, "100"), (-0.5, "-0,5"), (1 / 3, "0,333333333333333"),
@@ -593,6 +636,86 @@ def steigungsfaelle(tabellen, z):
     return faelle
 
 
+def tangentenfaelle(tabellen):
+    """(table index, p) over the three kinds, every row in the int range: named positions of x^2,
+    random ones, and positions where another order of f' or of the end values would give another
+    double (Horner's form of f', a factor 3 applied after the product, the step applied to the
+    slope first, the distances in x taken from the sample positions)."""
+    namen = {name: n for n, (name, *_rest) in enumerate(tabellen)}
+    faelle = []
+
+    def passt(n, p):
+        name, art, texte, k, (stand, f, abl) = tabellen[n]
+        try:
+            w = tangente(f, art, k, p)
+        except Ueberlauf:
+            return False
+        return passtint(w["zeilelinks"], w["zeilerechts"])
+
+    for p in (0, 1, 150, 200, 299, 300, 301, 400, 599, 600):
+        faelle.append((namen["grad2 x^2"], p))
+    for name in ("grad2 nullen", "grad4 negative nullen", "grad3 negative nullen"):
+        faelle.append((namen[name], 123))
+
+    z = Zufall(0x54616E67656E7465)  # fixed seed of its own, so the older cases keep their values
+    brauchbar = {art: [n for n, fall in enumerate(tabellen) if fall[4][0] == 0 and fall[1] == art] for art in (0, 1, 2)}
+    for art in (0, 1, 2):
+        zahl = 0
+        while zahl < 35:
+            n = z.wahl(brauchbar[art])
+            p = z.zwischen(0, LETZTER)
+            if passt(n, p):
+                faelle.append((n, p))
+                zahl += 1
+
+    def anders(n, p):
+        name, art, texte, k, (stand, f, abl) = tabellen[n]
+        if not passt(n, p):
+            return False
+        w = tangente(f, art, k, p)
+        x = stelle(p)
+        if art == 0:
+            andere = [eplus(emal(F(2), emal(k[0], x)), k[1])]
+        elif art == 1:
+            a, b, c = k[:3]
+            andere = [eplus(emal(eplus(emal(emal(F(3), a), x), emal(F(2), b)), x), c),
+                      eplus(eplus(emal(F(3), emal(a, emal(x, x))), emal(F(2), emal(b, x))), c)]
+        else:
+            a, b, c, d = k[:4]
+            x2 = emal(x, x)
+            andere = [eplus(emal(eplus(emal(eplus(emal(emal(F(4), a), x), emal(F(3), b)), x), emal(F(2), c)), x), d),
+                      eplus(eplus(eplus(emal(emal(F(4), a), emal(x, x2)), emal(F(3), emal(b, x2))),
+                                  emal(emal(F(2), c), x)), d)]
+        try:
+            if any(r53(v) != w["s"] for v in andere):
+                return True
+        except Ueberlauf:
+            return True
+        s = w["s"]
+        # The step applied to the slope first, and the distances taken from the sample positions.
+        enden = [(r53(eminus(f[p], emal(F(p), emal(SCHRITT, s)))), r53(eplus(f[p], emal(F(LETZTER - p), emal(SCHRITT, s))))),
+                 (r53(eminus(f[p], emal(eplus(x, F(3)), s))), r53(eplus(f[p], emal(eminus(F(3), x), s))))]
+        return any(e != (w["links"], w["rechts"]) for e in enden)
+
+    for art in (0, 1, 2):
+        zahl = 0
+        versuche = 0
+        while zahl < 10 and versuche < 20000:
+            versuche += 1
+            n = z.wahl(brauchbar[art])
+            p = z.zwischen(0, LETZTER)
+            if anders(n, p):
+                faelle.append((n, p))
+                zahl += 1
+        assert zahl == 10, ("no case where the order matters", art)
+    return faelle
+
+
+# The tables whose graph of f' the tests check at every sample.
+ABLEITUNGSGRAPHEN = ("grad2 x^2", "grad2 viertel", "grad3 einsen", "grad3 -14 -5 -45 -0.9", "grad4 einsen",
+                     "grad4 1/3")
+
+
 # --------------------------------------------------------------------------------------------
 # Output.
 
@@ -743,8 +866,60 @@ def erzeugen():
         w("    {0x%016xu, u%s, u%s}," % (bits(v), cstring(steigungstext(v, ",")), cstring(steigungstext(v, "."))))
     w("};")
     w("")
+    w("struct Tangentenfall {")
+    w("    int tabelle; // index into tabellen")
+    w("    int p;")
+    w("    std::uint64_t s;      // f'(x_p), rounded to a double")
+    w("    const char16_t* textkomma;")
+    w("    const char16_t* textpunkt;")
+    w("    std::uint64_t links;  // the tangent at sample 0")
+    w("    std::uint64_t rechts; // the tangent at sample 600")
+    w("    int zeilelinks;")
+    w("    int zeilerechts;")
+    w("};")
+    w("")
+    w("inline constexpr Tangentenfall tangenten[] = {")
+    tangenten = 0
+    for tabelle, p in tangentenfaelle(ergebnisse):
+        name, art, texte, k, (stand, f, abl) = ergebnisse[tabelle]
+        t = tangente(f, art, k, p)
+        tangenten += 1
+        w("    {%d, %d, 0x%016xu, u%s, u%s, 0x%016xu, 0x%016xu, %d, %d}," % (
+            tabelle, p, bits(t["s"]), cstring(steigungstext(t["s"], ",")), cstring(steigungstext(t["s"], ".")),
+            bits(t["links"]), bits(t["rechts"]), int(wert(t["zeilelinks"])), int(wert(t["zeilerechts"]))))
+    w("};")
+    w("")
+    namen = {name: n for n, (name, *_rest) in enumerate(ergebnisse)}
+    graphen = []
+    for name in ABLEITUNGSGRAPHEN:
+        n = namen[name]
+        _, art, _, k, _ = ergebnisse[n]
+        werte = ableitungsgraph(art, k)
+        zeilen = [zeile(v) for v in werte]
+        assert passtint(*zeilen), name
+        w("// f' of %s" % name)
+        w("inline constexpr std::uint64_t ableitung%d_werte[] = {" % n)
+        w(hexliste(werte))
+        w("};")
+        w("inline constexpr int ableitung%d_zeilen[] = {" % n)
+        w(intliste(zeilen))
+        w("};")
+        graphen.append(n)
+    w("")
+    w("struct Ableitungsgraph {")
+    w("    int tabelle;                // index into tabellen")
+    w("    const std::uint64_t* werte; // f'(x_i) for i = 0..600, rounded to doubles")
+    w("    const int* zeilen;          // their rows")
+    w("};")
+    w("")
+    w("inline constexpr Ableitungsgraph ableitungsgraphen[] = {")
+    for n in graphen:
+        w("    {%d, ableitung%d_werte, ableitung%d_zeilen}," % (n, n, n))
+    w("};")
+    w("")
     w("} // namespace referenzwerte")
     assert anzahl >= 200
+    assert tangenten >= 100
     return "\n".join(aus) + "\n"
 
 
