@@ -68,8 +68,8 @@ Beschriftungsorte beschriftungsorte(const Steigungsdreieck& d, int hoehe);
 
 // The texts, in the slope text format.
 std::u16string tangententext(const erweitert& s, char16_t trenner); // "Tangente: m = ..."
-std::u16string dxtext(double dx, char16_t trenner);                  // "Δx = ..."
-std::u16string dytext(double dy, char16_t trenner);                  // "Δy = ..."
+std::u16string dxtext(double dx, char16_t trenner);                 // "Δx = ..."
+std::u16string dytext(double dy, char16_t trenner);                 // "Δy = ..."
 
 // The drawing steps. Each sets its pen and the brush for its labels, and sets them back.
 // The graph of f' from sample 0 to sample 600, like the graph of f; `spalten` are the pass's
