@@ -226,8 +226,7 @@ TEST(Zusatzanzeigen, FehlerBeendenDenPassWieBisher)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testhilfen::utf8(f.tschritt));
         testhilfen::Aufzeichner a;
-        const plot::Passergebnis e =
-            plot::zeichenpass(a, parabel(400, f.tschritt, {true, true, true}).eingaben());
+        const plot::Passergebnis e = plot::zeichenpass(a, parabel(400, f.tschritt, {true, true, true}).eingaben());
         ASSERT_TRUE(e.fehler);
         EXPECT_EQ(testhilfen::utf8(*e.fehler), testhilfen::utf8(f.meldung));
         EXPECT_TRUE(a.linien(plot::fuchsia, 1).empty());
