@@ -23,9 +23,6 @@
 
 namespace plot {
 
-inline constexpr Farbe rot = 0xFF0000;     // clRed: f' and the tangent
-inline constexpr Farbe fuchsia = 0xFF00FF; // clFuchsia: the slope triangle
-
 // f'(x_i), held as a double: the value of the graph of f' at sample i.
 erweitert ableitungsgraphwert(const tabellen::Polynom& polynom, int i, double step);
 

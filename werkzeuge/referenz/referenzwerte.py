@@ -668,52 +668,79 @@ def tangentenfaelle(tabellen):
                 faelle.append((n, p))
                 zahl += 1
 
-    def anders(n, p):
-        name, art, texte, k, (stand, f, abl) = tabellen[n]
-        if not passt(n, p):
-            return False
-        w = tangente(f, art, k, p)
-        x = stelle(p)
-        if art == 0:
-            andere = [eplus(emal(F(2), emal(k[0], x)), k[1])]
-        elif art == 1:
+    # Other orders of the same operations, each with the cases where it would give another double.
+    def steigungen(art, k, x):
+        """f' in the orders that a fault could take instead."""
+        if art == 1:
             a, b, c = k[:3]
-            andere = [eplus(emal(eplus(emal(emal(F(3), a), x), emal(F(2), b)), x), c),
-                      eplus(eplus(emal(F(3), emal(a, emal(x, x))), emal(F(2), emal(b, x))), c)]
-        else:
+            return {"horner": eplus(emal(eplus(emal(emal(F(3), a), x), emal(F(2), b)), x), c),
+                    "3 nach dem produkt": eplus(eplus(emal(F(3), emal(a, emal(x, x))), emal(emal(F(2), b), x)), c)}
+        if art == 2:
             a, b, c, d = k[:4]
             x2 = emal(x, x)
-            andere = [eplus(emal(eplus(emal(eplus(emal(emal(F(4), a), x), emal(F(3), b)), x), emal(F(2), c)), x), d),
-                      eplus(eplus(eplus(emal(emal(F(4), a), emal(x, x2)), emal(F(3), emal(b, x2))),
-                                  emal(emal(F(2), c), x)), d)]
-        try:
-            if any(r53(v) != w["s"] for v in andere):
-                return True
-        except Ueberlauf:
-            return True
-        s = w["s"]
-        # The step applied to the slope first, and the distances taken from the sample positions.
-        enden = [(r53(eminus(f[p], emal(F(p), emal(SCHRITT, s)))), r53(eplus(f[p], emal(F(LETZTER - p), emal(SCHRITT, s))))),
-                 (r53(eminus(f[p], emal(eplus(x, F(3)), s))), r53(eplus(f[p], emal(eminus(F(3), x), s))))]
-        return any(e != (w["links"], w["rechts"]) for e in enden)
+            return {"horner": eplus(emal(eplus(emal(eplus(emal(emal(F(4), a), x), emal(F(3), b)), x),
+                                               emal(F(2), c)), x), d),
+                    "3 nach dem produkt": eplus(eplus(eplus(emal(emal(F(4), a), emal(x, x2)), emal(F(3), emal(b, x2))),
+                                                      emal(emal(F(2), c), x)), d)}
+        return {}
 
+    def enden(f, p, x, s):
+        return {"schritt zuerst an der steigung": (r53(eminus(f[p], emal(F(p), emal(SCHRITT, s)))),
+                                                   r53(eplus(f[p], emal(F(LETZTER - p), emal(SCHRITT, s))))),
+                "abstand aus den stellen": (r53(eminus(f[p], emal(eplus(x, F(3)), s))),
+                                            r53(eplus(f[p], emal(eminus(F(3), x), s))))}
+
+    gefunden = {}
+
+    def pruefe(n, p):
+        name, art, texte, k, (stand, f, abl) = tabellen[n]
+        if not passt(n, p):
+            return
+        w = tangente(f, art, k, p)
+        x = stelle(p)
+        for was, v in steigungen(art, k, x).items():
+            try:
+                andere = r53(v)
+            except Ueberlauf:
+                andere = None
+            schluessel = (art, was)
+            if andere != w["s"] and len(gefunden.setdefault(schluessel, [])) < 3:
+                gefunden[schluessel].append((n, p))
+        for was, e in enden(f, p, x, w["s"]).items():
+            schluessel = (art, was)
+            if e != (w["links"], w["rechts"]) and len(gefunden.setdefault(schluessel, [])) < 3:
+                gefunden[schluessel].append((n, p))
+
+    # Near the zeros of f' its terms cancel, so that a difference in one of them shows in the
+    # double: every position of the tables built from their zeros.
+    for n, fall in enumerate(tabellen):
+        if "nullstelle" in fall[0] and fall[4][0] == 0 and fall[1] > 0:
+            for p in range(0, LETZTER + 1):
+                pruefe(n, p)
+    for _ in range(3000):
+        art = z.wahl((0, 1, 2))
+        pruefe(z.wahl(brauchbar[art]), z.zwischen(0, LETZTER))
     for art in (0, 1, 2):
-        zahl = 0
-        versuche = 0
-        while zahl < 10 and versuche < 20000:
-            versuche += 1
-            n = z.wahl(brauchbar[art])
-            p = z.zwischen(0, LETZTER)
-            if anders(n, p):
-                faelle.append((n, p))
-                zahl += 1
-        assert zahl == 10, ("no case where the order matters", art)
+        for was in ("abstand aus den stellen",) + (("horner", "3 nach dem produkt") if art else ()):
+            assert gefunden.get((art, was)), ("no case where the order matters", art, was)
+    for schluessel in sorted(gefunden):
+        faelle.extend(gefunden[schluessel])
     return faelle
 
 
+# Polynomials whose f' has zeros near samples: there its terms cancel almost wholly, so that any
+# other order of them gives another double. f' = 2.1 (x - 1.23) (x + 0.7), f' = 2.1 (x - 1.23)^2
+# (nearly zero over several samples) and f' = 2.8 (x - 1.5) (x + 0.9) (x - 0.3), up to the rounding
+# of the coefficients; a = 0.7, not 1, so that a product with a is rounded too.
+TANGENTENTABELLEN = (
+    ("grad3 f' mit nullstellen 1.23 -0.7", 1, ["0.7", "-0.5565", "-1.8081", "0.5"]),
+    ("grad3 f' mit doppelter nullstelle 1.23", 1, ["0.7", "-2.583", "3.17709", "-1"]),
+    ("grad4 f' mit nullstellen 1.5 -0.9 0.3", 2, ["0.7", "-0.84", "-1.638", "1.134", "0"]),
+)
+
 # The tables whose graph of f' the tests check at every sample.
 ABLEITUNGSGRAPHEN = ("grad2 x^2", "grad2 viertel", "grad3 einsen", "grad3 -14 -5 -45 -0.9", "grad4 einsen",
-                     "grad4 1/3")
+                     "grad4 1/3", "grad3 f' mit nullstellen 1.23 -0.7", "grad4 f' mit nullstellen 1.5 -0.9 0.3")
 
 
 # --------------------------------------------------------------------------------------------
@@ -742,6 +769,9 @@ def cstring(text):
 def erzeugen():
     selbstpruefung()
     tabellen, z = tabellenfaelle()
+    # The tables for the tangent alone come last, so that the slope step's cases stay as they were.
+    alte = len(tabellen)
+    tabellen += [(name, art, texte, koeffizienten(texte)) for name, art, texte in TANGENTENTABELLEN]
     ergebnisse = []
     for name, art, texte, k in tabellen:
         ergebnisse.append((name, art, texte, k, tabellenfuellen(art, k)))
@@ -838,7 +868,7 @@ def erzeugen():
     w("")
     w("inline constexpr Steigungsfall steigungen[] = {")
     anzahl = 0
-    for tabelle, p, t in steigungsfaelle(ergebnisse, z):
+    for tabelle, p, t in steigungsfaelle(ergebnisse[:alte], z):
         f = eintraege[tabelle][10]
         tw = naechsterdouble(t)
         s = steigung(f, p, tw)
