@@ -81,7 +81,8 @@ HFONT fensterschrift(const Masstab& masstab, bool geglaettet)
 {
     return CreateFontW(-masstab(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, geglaettet ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                       DEFAULT_PITCH | FF_DONTCARE,
+                       masstab.dichte() == grunddichte ? L"MS Sans Serif" : L"Microsoft Sans Serif");
 }
 
 } // namespace win32

@@ -38,8 +38,10 @@ private:
     double s_;
 };
 
-// The window's font, "MS Sans Serif" 11 logical pixels high (8 points at 96 dots per inch), at
-// the given scale; smoothed or not (the plot's letters are not).
+// The window's font, 11 logical pixels high (8 points at 96 dots per inch), at the given scale;
+// smoothed or not (the plot's letters are not). At 96 it is "MS Sans Serif"; that raster font
+// has only its designed sizes (asked for characters 22 pixels high, wine gives lines 20 high), so at any other
+// density it is its outline twin "Microsoft Sans Serif", which every Windows since 2000 has.
 HFONT fensterschrift(const Masstab& masstab, bool geglaettet);
 
 } // namespace win32

@@ -1,6 +1,7 @@
 // The window's controls, made from the layout table, and the client area that scrolls when the
 // window is smaller than what they cover.
 
+#include <algorithm>
 #include <vector>
 
 #include "modell/anordnung.h"
@@ -188,17 +189,19 @@ void Hauptfenster::platzieren(HWND h, const modell::Rechteck& lage)
     int breite = r.breite;
     int hoehe = r.hoehe;
     if (beschriftungen_.count(h)) {
-        // Labels size themselves to their text, as the label itself draws it.
-        const std::u16string t = fenstertext(h);
+        // Labels size themselves to their text: its advance, as the label measures it when it
+        // draws, and what the last letter reaches beyond its advance (an outline font's "f").
+        const std::wstring t = breit(fenstertext(h));
         HDC dc = GetDC(h);
         const HGDIOBJ alt = SelectObject(dc, schrift_);
         RECT groesse{0, 0, 0, 0};
-        DrawTextW(dc, breit(t).c_str(), static_cast<int>(t.size()), &groesse,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &groesse, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        ABC letzter{};
+        const int ueberhang =
+            !t.empty() && GetCharABCWidthsW(dc, t.back(), t.back(), &letzter) ? std::max(0, -letzter.abcC) : 0;
         SelectObject(dc, alt);
         ReleaseDC(h, dc);
-        // Under wine the label draws its last letter a few pixels beyond this measure.
-        breite = groesse.right + masstab_(6);
+        breite = groesse.right + ueberhang;
         hoehe = groesse.bottom;
     }
     SetWindowPos(h, nullptr, r.x, r.y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);

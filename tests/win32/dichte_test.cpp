@@ -3,6 +3,7 @@
 // ABLEITUNG_DICHTE; at either the controls, their font and the plot's picture take the scale,
 // and a change of density that Windows announces takes the window to the new scale and back.
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,6 +63,22 @@ LONG schrifthoehe(HWND h)
 
 class Dichte : public Fenstertest {
 protected:
+    // The window manager answers a move on its own time: the queue is worked off until the
+    // window lies at `ziel`, at most two seconds.
+    RECT liegtbei(const RECT& ziel)
+    {
+        RECT jetzt{};
+        for (int i = 0; i < 100; ++i) {
+            abarbeiten();
+            GetWindowRect(fenster->fenster(), &jetzt);
+            if (EqualRect(&jetzt, &ziel)) {
+                break;
+            }
+            Sleep(20);
+        }
+        return jetzt;
+    }
+
     // Every control of the layout at its designed bounds, scaled; those the window's creation
     // moves, and the labels (which take their text's size), are checked elsewhere.
     void steuerelementeskaliert(const Massfall& fall)
@@ -78,7 +95,8 @@ protected:
             HWND w = fenster->steuerelement(st.name);
             const RECT soll = s(st.lage);
             const RECT ist = lage(w);
-            EXPECT_TRUE(EqualRect(&ist, &soll)) << ist.left << "," << ist.top << "," << ist.right << "," << ist.bottom;
+            EXPECT_TRUE(EqualRect(&ist, &soll))
+                << ist.left << "," << ist.top << "," << ist.right << "," << ist.bottom;
             if (st.art != modell::Art::gruppe && st.art != modell::Art::radiogruppe &&
                 st.art != modell::Art::zeichenfeld) {
                 EXPECT_EQ(schrifthoehe(w), fall.schrifthoehe);
@@ -109,6 +127,72 @@ TEST_F(Dichte, DasFensterHatDieDichteDesSystems)
     EXPECT_EQ(l.top, s(24));
 }
 
+// Each label is as wide as the letters that it draws reach: none cut off at its right edge, and
+// no room beyond them but what the font's last letter leaves. The text is drawn here as the
+// label draws it, on a bitmap wide enough for all of it.
+TEST_F(Dichte, JedeBeschriftungFasstIhrenText)
+{
+    for (int runde = 0; runde < 2; ++runde) {
+        if (runde == 1) {
+            // The same after a change of density.
+            const UINT neu = fenster->masstab().dichte() == 96 ? 192 : 96;
+            RECT r{};
+            GetWindowRect(fenster->fenster(), &r);
+            SendMessageW(fenster->fenster(), WM_DPICHANGED, MAKEWPARAM(neu, neu), reinterpret_cast<LPARAM>(&r));
+            abarbeiten();
+        }
+        SCOPED_TRACE(fenster->masstab().dichte());
+        for (const modell::Steuerelement& st : modell::steuerelemente()) {
+            if (st.art != modell::Art::beschriftung) {
+                continue;
+            }
+            SCOPED_TRACE(utf8(st.name));
+            HWND w = fenster->steuerelement(st.name);
+            RECT innen{};
+            GetClientRect(w, &innen);
+            const std::wstring t(st.text.begin(), st.text.end());
+            HDC schirm = GetDC(w);
+            HDC dc = CreateCompatibleDC(schirm);
+            constexpr int breite = 800;
+            constexpr int hoehe = 80;
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof(info.bmiHeader);
+            info.bmiHeader.biWidth = breite;
+            info.bmiHeader.biHeight = -hoehe;
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            void* bits = nullptr;
+            HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            const HGDIOBJ altbild = SelectObject(dc, bild);
+            const HGDIOBJ altschrift =
+                SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
+            RECT alles{0, 0, breite, hoehe};
+            FillRect(dc, &alles, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            SetBkMode(dc, TRANSPARENT);
+            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &alles, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+            GdiFlush();
+            int tinte = 0; // the columns up to the rightmost one with ink
+            const auto* punkte = static_cast<const std::uint32_t*>(bits);
+            for (int y = 0; y < hoehe; ++y) {
+                for (int x = 0; x < breite; ++x) {
+                    if ((punkte[y * breite + x] & 0xFFFFFFu) != 0xFFFFFFu && x + 1 > tinte) {
+                        tinte = x + 1;
+                    }
+                }
+            }
+            SelectObject(dc, altschrift);
+            SelectObject(dc, altbild);
+            DeleteObject(bild);
+            DeleteDC(dc);
+            ReleaseDC(w, schirm);
+            EXPECT_GT(tinte, 0);
+            EXPECT_LE(tinte, innen.right);
+            EXPECT_LE(innen.right - tinte, s(2));
+        }
+    }
+}
+
 TEST_F(Dichte, EinWechselDerDichteSkaliertAllesUndZurueck)
 {
     klicken(fenster->auswahl(1));
@@ -125,7 +209,10 @@ TEST_F(Dichte, EinWechselDerDichteSkaliertAllesUndZurueck)
 
     const UINT alt = fenster->masstab().dichte();
     ShowWindow(fenster->fenster(), SW_RESTORE);
-    abarbeiten();
+    WINDOWPLACEMENT platz{};
+    platz.length = sizeof(platz);
+    GetWindowPlacement(fenster->fenster(), &platz);
+    liegtbei(platz.rcNormalPosition);
     for (const Massfall& fall : massfaelle) {
         if (fall.dichte == alt) {
             continue;
@@ -137,9 +224,7 @@ TEST_F(Dichte, EinWechselDerDichteSkaliertAllesUndZurueck)
         const RECT vorschlag{50, 40, 50 + MulDiv(1000, d, 96), 40 + MulDiv(720, d, 96)};
         SendMessageW(fenster->fenster(), WM_DPICHANGED, MAKEWPARAM(fall.dichte, fall.dichte),
                      reinterpret_cast<LPARAM>(&vorschlag));
-        abarbeiten();
-        RECT jetzt{};
-        GetWindowRect(fenster->fenster(), &jetzt);
+        const RECT jetzt = liegtbei(vorschlag);
         EXPECT_TRUE(EqualRect(&jetzt, &vorschlag))
             << jetzt.left << "," << jetzt.top << "," << jetzt.right << "," << jetzt.bottom;
         ASSERT_EQ(fenster->masstab().dichte(), fall.dichte);
@@ -164,7 +249,7 @@ TEST_F(Dichte, EinWechselDerDichteSkaliertAllesUndZurueck)
     const int d = static_cast<int>(alt);
     const RECT vorschlag{50, 40, 50 + MulDiv(1000, d, 96), 40 + MulDiv(720, d, 96)};
     SendMessageW(fenster->fenster(), WM_DPICHANGED, MAKEWPARAM(alt, alt), reinterpret_cast<LPARAM>(&vorschlag));
-    abarbeiten();
+    liegtbei(vorschlag);
     ASSERT_EQ(fenster->masstab().dichte(), alt);
     steuerelementeskaliert(massfall(alt));
     EXPECT_TRUE(feldbild() == vorher);

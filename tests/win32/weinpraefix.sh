@@ -16,6 +16,14 @@ wineserver -w || true
 # fails if it is not.
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w
+# Wine's own fonts of Windows (Debian's fonts-wine). Its registry names them in C:\windows\Fonts,
+# where the setup above leaves none; without them wine takes an outline face from the system for
+# "MS Sans Serif" and draws it wider than it measures it (a label's last letters cut off).
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+for schrift in /usr/share/wine/fonts/*; do
+  [ -e "$fonts/$(basename "$schrift")" ] || cp "$schrift" "$fonts/"
+done
 # Where wine (as winecfg's "Screen resolution") keeps the density.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dichte" /f >/dev/null
 wineserver -w
