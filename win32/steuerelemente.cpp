@@ -102,14 +102,11 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
             h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, eltern);
             platzieren(h, s.lage);
             rahmenanlegen(h, s);
-            // One column of equal rows below the caption, as the classic radio group arranges them.
-            const int oben = zeilenhoehe + 1;
-            const int zeile = (s.lage.hoehe - oben - 5) / 3;
             for (int i = 0; i < 3; ++i) {
                 auswahl_[i] =
                     erzeugen(L"Button", modell::funktionsarten[static_cast<std::size_t>(i)],
                              WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, h);
-                platzieren(auswahl_[i], {8, oben + i * zeile, s.lage.breite - 16, zeile});
+                platzieren(auswahl_[i], modell::auswahlzeile(s.lage, zeilenhoehe, i, 3));
             }
             SendMessageW(auswahl_[0], BM_SETCHECK, BST_CHECKED, 0);
             break;
