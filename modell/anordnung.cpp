@@ -157,4 +157,11 @@ const Steuerelement& steuerelement(std::u16string_view name)
     return *s;
 }
 
+Rechteck auswahlzeile(const Rechteck& gruppe, int zeilenhoehe, int eintrag, int eintraege)
+{
+    const int oben = zeilenhoehe + 1;
+    const int hoehe = eintraege > 0 ? (gruppe.hoehe - oben - 5) / eintraege : 0;
+    return {8, oben + eintrag * hoehe, gruppe.breite - 16, hoehe};
+}
+
 } // namespace modell

@@ -51,6 +51,12 @@ const Steuerelement& steuerelement(std::u16string_view name);
 inline constexpr std::array<std::u16string_view, 3> funktionsarten = {
     u"f(x) = ax^2+bx+c", u"f(x) = ax^3+bx^2+cx+d", u"f(x) = ax^4+bx^3+cx^2+dx+e"};
 
+// Where the kind choice puts entry `eintrag` of `eintraege` in its own coordinates, as the classic
+// radio group arranges them: one column of equal rows below the caption, whose font's line is
+// `zeilenhoehe` high; 8 pixels in from either side, the rows from one pixel below the caption's
+// line to 5 pixels above the bottom (the rest of the division left over at the bottom).
+Rechteck auswahlzeile(const Rechteck& gruppe, int zeilenhoehe, int eintrag, int eintraege);
+
 // The menu bar's two commands, left to right.
 struct Menueeintrag {
     Element element;

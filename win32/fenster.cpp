@@ -149,29 +149,13 @@ template <class F> void Hauptfenster::ausfuehren(F&& handler)
 void Hauptfenster::init()
 {
     anwenden(modell_->start(*zustand_));
-    const auto setzen = [this](const char16_t* name, const modell::Rechteck& r, bool hoehebleibt) {
-        HWND h = steuerelement(name);
-        RECT jetzt{};
-        GetWindowRect(h, &jetzt);
-        const int hoehe = hoehebleibt ? static_cast<int>(jetzt.bottom - jetzt.top) : r.hoehe;
-        MoveWindow(h, r.x, r.y, r.breite, hoehe, FALSE);
-    };
-    setzen(u"pbzfeld", modell::zeichenfeldlage, false);
-    setzen(u"sbpos", modell::rollleistenlage, true);
-    setzen(u"gbm", modell::steigungslage, true);
+    platzieren(steuerelement(u"pbzfeld"), modell::zeichenfeldlage);
+    platzieren(steuerelement(u"sbpos"), modell::rollleistenlage);
+    platzieren(steuerelement(u"gbm"), modell::steigungslage);
     // Double buffering needs no step here: every pass is drawn off screen and shown in one step.
 
     // The client area scrolls when it is smaller than what the visible controls cover.
-    RECT bereich{0, 0, 0, 0};
-    for (HWND kind = GetWindow(klient_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
-        if (GetWindowLongW(kind, GWL_STYLE) & WS_VISIBLE) {
-            RECT r{};
-            GetWindowRect(kind, &r);
-            MapWindowPoints(nullptr, klient_, reinterpret_cast<POINT*>(&r), 2);
-            UnionRect(&bereich, &bereich, &r);
-        }
-    }
-    SetWindowPos(klient_, nullptr, 0, 0, bereich.right, bereich.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    bereichbemessen();
 }
 
 void Hauptfenster::zeigen()
@@ -337,8 +321,9 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::em: {
             HWND em = steuerelement(Element::em);
             SetWindowTextW(em, breit(w.text).c_str());
-            SetWindowPos(em, nullptr, w.zahl, modell::steuerelement(u"em").lage.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            modell::Rechteck lage = modell::steuerelement(u"em").lage;
+            lage.x = w.zahl;
+            platzieren(em, lage);
             break;
         }
         case Wirkungsart::klickverwerfen:
@@ -347,11 +332,17 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::beenden:
             PostMessageW(fenster_, WM_CLOSE, 0, 0);
             break;
+        case Wirkungsart::bildkopieren:
+        case Wirkungsart::bildspeichern:
+        case Wirkungsart::tabellekopieren:
+        case Wirkungsart::position:
+            // The effects of the plot's context menu, which this edition does not open yet.
+            break;
         }
     }
 }
 
-bool Hauptfenster::pass(plot::Rasterflaeche& flaeche)
+bool Hauptfenster::pass(plot::Zeichenflaeche& flaeche)
 {
     bool vollstaendig = false;
     ausfuehren([&] {
@@ -519,7 +510,8 @@ LRESULT Hauptfenster::nachricht(UINT n, WPARAM w, LPARAM l)
         bereichanpassen();
         break;
     case WM_DPICHANGED: {
-        // Where Windows suggests the window for the new density.
+        // Fonts and bounds at the new density, then the window where Windows suggests it.
+        dichteuebernehmen(LOWORD(w));
         const auto* r = reinterpret_cast<const RECT*>(l);
         SetWindowPos(fenster_, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -6,7 +6,9 @@
 // controls through the window's `Fensterzustand` and answer with effects that the window
 // applies in order. Tab, Enter and clicks are offered to the rules before Windows dispatches
 // them (`vorverarbeiten`), so that the rules decide the focus; the plot field is a child window
-// of its own (zeichenfeld.h); every message box goes through one seam (meldungen.h).
+// of its own (zeichenfeld.h); every message box goes through one seam (meldungen.h). Every
+// position, size and font follows the density of the window's monitor (dichte.h), at start and
+// whenever Windows announces another.
 
 #include <windows.h>
 
@@ -19,6 +21,7 @@
 
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
+#include "win32/dichte.h"
 #include "win32/zeichenfeld.h"
 
 namespace win32 {
@@ -61,6 +64,8 @@ public:
     HWND klient() const { return klient_; }
     // The decimal symbol the rules use, read from the regional settings.
     char16_t dezimaltrenner() const { return trenner_; }
+    // The scale of the layout's logical pixels at the monitor's density.
+    const Masstab& masstab() const { return masstab_; }
 
 private:
     class Zustand;
@@ -76,11 +81,17 @@ private:
     // Runs a handler; a failure that escapes it goes to the error box.
     template <class F> void ausfuehren(F&& handler);
     // The paint pass through the rules; true when it completed.
-    bool pass(plot::Rasterflaeche& flaeche);
+    bool pass(plot::Zeichenflaeche& flaeche);
     void befehl(HWND quelle, int code);
     void knopf(modell::Element e);
     void rollen(int code);
     void fokussetzen(modell::Element ziel, modell::Fokusgrund grund);
+    // Puts a control at logical bounds, scaled; a label takes its text's size instead.
+    void platzieren(HWND h, const modell::Rechteck& lage);
+    // The fonts and every control anew at another density.
+    void dichteuebernehmen(UINT dichte);
+    // The client area's size: what the visible controls cover.
+    void bereichbemessen();
     void bereichanpassen();
     void bereichrollen(int leiste, int code);
     bool auswahltaste(const MSG& nachricht);
@@ -89,6 +100,10 @@ private:
     HWND klient_ = nullptr;
     HMENU menue_ = nullptr;
     HFONT schrift_ = nullptr;
+    Masstab masstab_;
+    // Every control's logical bounds, as last placed; the labels among them.
+    std::map<HWND, modell::Rechteck> lagen_;
+    std::set<HWND> beschriftungen_;
     HWND auswahl_[3] = {};
     std::map<std::u16string, HWND, std::less<>> namen_;
     std::map<modell::Element, HWND> elemente_;

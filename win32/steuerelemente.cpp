@@ -1,6 +1,7 @@
 // The window's controls, made from the layout table, and the client area that scrolls when the
 // window is smaller than what they cover.
 
+#include <algorithm>
 #include <vector>
 
 #include "modell/anordnung.h"
@@ -41,36 +42,51 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
     for (const modell::Menueeintrag& eintrag : modell::menue) {
         AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(eintrag.element), breit(eintrag.text).c_str());
     }
+    dichtebewusstsein();
     const modell::Rechteck& aussen = modell::fensterlage;
     CreateWindowExW(0, fensterklasse, breit(modell::fenstertitel).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, aussen.x, aussen.y,
                     aussen.breite, aussen.hoehe, nullptr, menue_, instanz, this);
+    // The restored bounds at the density of the monitor the window has come up on.
+    masstab_ = Masstab(dichte(fenster_));
+    if (masstab_.dichte() != grunddichte) {
+        const modell::Rechteck r = masstab_(aussen);
+        SetWindowPos(fenster_, nullptr, r.x, r.y, r.breite, r.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     klient_ = CreateWindowExW(0, bereichsklasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
                               fenster_, nullptr, instanz, nullptr);
-
-    // "MS Sans Serif", 11 pixels high (8 points at 96 pixels per inch), for every control.
-    schrift_ = CreateFontW(-11 * Zeichenfeld::verhaeltnis, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-    HDC messdc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ altschrift = SelectObject(messdc, schrift_);
-    TEXTMETRICW masse{};
-    GetTextMetricsW(messdc, &masse);
+    schrift_ = fensterschrift(masstab_, true);
 
     const auto erzeugen = [&](const wchar_t* art, const std::u16string_view text, DWORD stil, DWORD erweitert,
-                              const modell::Rechteck& r, HWND eltern) {
-        HWND h = CreateWindowExW(erweitert, art, breit(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | stil, r.x, r.y,
-                                 r.breite, r.hoehe, eltern, nullptr, instanz, nullptr);
+                              HWND eltern) {
+        HWND h = CreateWindowExW(erweitert, art, breit(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | stil, 0, 0, 0,
+                                 0, eltern, nullptr, instanz, nullptr);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), FALSE);
         return h;
     };
-    // A frame with its caption, behind the group's controls (once they all exist); clicks pass
-    // through it.
+    // A frame with its caption, behind the group's controls (once they all exist), as large as
+    // the group (bereichsfunktion keeps it so); clicks pass through it.
     std::vector<HWND> rahmen;
     const auto rahmenanlegen = [&](HWND gruppe, const modell::Steuerelement& s) {
-        rahmen.push_back(
-            erzeugen(L"Button", s.text, WS_VISIBLE | BS_GROUPBOX, 0, {0, 0, s.lage.breite, s.lage.hoehe}, gruppe));
+        HWND r = erzeugen(L"Button", s.text, WS_VISIBLE | BS_GROUPBOX, 0, gruppe);
+        RECT innen{};
+        GetClientRect(gruppe, &innen);
+        MoveWindow(r, 0, 0, innen.right, innen.bottom, FALSE);
+        rahmen.push_back(r);
     };
+    // The height of a line of the font at 96, for the kind choice's rows.
+    int zeilenhoehe = 13;
+    {
+        HDC messdc = CreateCompatibleDC(nullptr);
+        HFONT logisch = fensterschrift(Masstab(), true);
+        const HGDIOBJ alt = SelectObject(messdc, logisch);
+        TEXTMETRICW masse{};
+        GetTextMetricsW(messdc, &masse);
+        zeilenhoehe = masse.tmHeight;
+        SelectObject(messdc, alt);
+        DeleteObject(logisch);
+        DeleteDC(messdc);
+    }
 
     for (const modell::Steuerelement& s : modell::steuerelemente()) {
         HWND eltern = s.eltern.empty() ? klient_ : steuerelement(s.eltern);
@@ -78,54 +94,41 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
         HWND h = nullptr;
         switch (s.art) {
         case modell::Art::zeichenfeld:
-            zeichenfeld_ = std::make_unique<Zeichenfeld>(instanz, eltern, s.lage,
-                                                         [this](plot::Rasterflaeche& f) { return pass(f); });
+            zeichenfeld_ = std::make_unique<Zeichenfeld>(instanz, eltern, s.lage, masstab_,
+                                                         [this](plot::Zeichenflaeche& f) { return pass(f); });
             h = zeichenfeld_->fenster();
             break;
         case modell::Art::radiogruppe: {
-            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, s.lage, eltern);
+            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, eltern);
+            platzieren(h, s.lage);
             rahmenanlegen(h, s);
-            // One column of equal rows below the caption, as the classic radio group arranges them.
-            const int oben = masse.tmHeight + 1;
-            const int zeile = (s.lage.hoehe - oben - 5) / 3;
             for (int i = 0; i < 3; ++i) {
-                auswahl_[i] = erzeugen(L"Button", modell::funktionsarten[static_cast<std::size_t>(i)],
-                                       WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0,
-                                       {8, oben + i * zeile, s.lage.breite - 16, zeile}, h);
+                auswahl_[i] =
+                    erzeugen(L"Button", modell::funktionsarten[static_cast<std::size_t>(i)],
+                             WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, h);
+                platzieren(auswahl_[i], modell::auswahlzeile(s.lage, zeilenhoehe, i, 3));
             }
             SendMessageW(auswahl_[0], BM_SETCHECK, BST_CHECKED, 0);
             break;
         }
         case modell::Art::gruppe:
-            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, s.lage, eltern);
+            h = erzeugen(bereichsklasse, u"", sichtbar, WS_EX_CONTROLPARENT, eltern);
+            platzieren(h, s.lage);
             rahmenanlegen(h, s);
             break;
-        case modell::Art::beschriftung: {
-            // Labels size themselves to their text, as the label itself draws it.
-            h = erzeugen(L"Static", s.text, sichtbar | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, s.lage, eltern);
-            const std::wstring t = breit(s.text);
-            HDC dc = GetDC(h);
-            const HGDIOBJ alt = SelectObject(dc, schrift_);
-            RECT groesse{0, 0, 0, 0};
-            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &groesse,
-                      DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-            SelectObject(dc, alt);
-            ReleaseDC(h, dc);
-            // Under wine the label draws its last letter a few pixels beyond this measure.
-            SetWindowPos(h, nullptr, 0, 0, groesse.right + 6, groesse.bottom,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        case modell::Art::beschriftung:
+            h = erzeugen(L"Static", s.text, sichtbar | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, eltern);
+            beschriftungen_.insert(h);
             break;
-        }
         case modell::Art::eingabe:
-            h = erzeugen(L"Edit", s.text, sichtbar | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, s.lage,
-                         eltern);
+            h = erzeugen(L"Edit", s.text, sichtbar | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, eltern);
             SendMessageW(h, EM_SETLIMITTEXT, 0, 0); // no limit of its own
             break;
         case modell::Art::ankreuz:
-            h = erzeugen(L"Button", s.text, sichtbar | WS_TABSTOP | BS_AUTOCHECKBOX, 0, s.lage, eltern);
+            h = erzeugen(L"Button", s.text, sichtbar | WS_TABSTOP | BS_AUTOCHECKBOX, 0, eltern);
             break;
         case modell::Art::rollleiste: {
-            h = erzeugen(L"ScrollBar", u"", sichtbar | WS_TABSTOP | SBS_HORZ, 0, s.lage, eltern);
+            h = erzeugen(L"ScrollBar", u"", sichtbar | WS_TABSTOP | SBS_HORZ, 0, eltern);
             SCROLLINFO info{sizeof(info),
                             SIF_RANGE | SIF_PAGE | SIF_POS,
                             modell::kleinsteposition,
@@ -138,14 +141,16 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
         }
         case modell::Art::knopf:
             h = erzeugen(L"Button", s.text,
-                         sichtbar | WS_TABSTOP | (s.standard ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, s.lage,
-                         eltern);
+                         sichtbar | WS_TABSTOP | (s.standard ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, eltern);
             break;
         case modell::Art::memo:
             h = erzeugen(L"Edit", s.text, sichtbar | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN, WS_EX_CLIENTEDGE,
-                         s.lage, eltern);
+                         eltern);
             SendMessageW(h, EM_SETLIMITTEXT, 0, 0);
             break;
+        }
+        if (!lagen_.count(h)) {
+            platzieren(h, s.lage);
         }
         if (!s.aktiv) {
             EnableWindow(h, FALSE);
@@ -172,8 +177,71 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
     for (HWND r : rahmen) {
         SetWindowPos(r, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    SelectObject(messdc, altschrift);
-    DeleteDC(messdc);
+}
+
+void Hauptfenster::platzieren(HWND h, const modell::Rechteck& lage)
+{
+    lagen_[h] = lage;
+    const modell::Rechteck r = masstab_(lage);
+    int breite = r.breite;
+    int hoehe = r.hoehe;
+    if (beschriftungen_.count(h)) {
+        // Labels size themselves to their text: its advance, as the label measures it when it
+        // draws, and what the last letter reaches beyond its advance (an outline font's "f").
+        const std::wstring t = breit(fenstertext(h));
+        HDC dc = GetDC(h);
+        const HGDIOBJ alt = SelectObject(dc, schrift_);
+        RECT groesse{0, 0, 0, 0};
+        DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &groesse, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        ABC letzter{};
+        const int ueberhang =
+            !t.empty() && GetCharABCWidthsW(dc, t.back(), t.back(), &letzter) ? std::max(0, -letzter.abcC) : 0;
+        SelectObject(dc, alt);
+        ReleaseDC(h, dc);
+        breite = groesse.right + ueberhang;
+        hoehe = groesse.bottom;
+    }
+    SetWindowPos(h, nullptr, r.x, r.y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Hauptfenster::dichteuebernehmen(UINT neu)
+{
+    if (neu == masstab_.dichte()) {
+        return;
+    }
+    masstab_ = Masstab(neu);
+    HFONT alt = schrift_;
+    schrift_ = fensterschrift(masstab_, true);
+    EnumChildWindows(
+        fenster_,
+        [](HWND kind, LPARAM schrift) {
+            SendMessageW(kind, WM_SETFONT, static_cast<WPARAM>(schrift), FALSE);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(schrift_));
+    DeleteObject(alt);
+    zeichenfeld_->setzemasstab(masstab_);
+    const std::map<HWND, modell::Rechteck> lagen = lagen_;
+    for (const auto& [h, lage] : lagen) {
+        platzieren(h, lage);
+    }
+    bereichbemessen();
+    bereichanpassen();
+    InvalidateRect(fenster_, nullptr, TRUE);
+}
+
+void Hauptfenster::bereichbemessen()
+{
+    RECT bereich{0, 0, 0, 0};
+    for (HWND kind = GetWindow(klient_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
+        if (GetWindowLongW(kind, GWL_STYLE) & WS_VISIBLE) {
+            RECT r{};
+            GetWindowRect(kind, &r);
+            MapWindowPoints(nullptr, klient_, reinterpret_cast<POINT*>(&r), 2);
+            UnionRect(&bereich, &bereich, &r);
+        }
+    }
+    SetWindowPos(klient_, nullptr, 0, 0, bereich.right, bereich.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Hauptfenster::bereichanpassen()
@@ -211,10 +279,10 @@ void Hauptfenster::bereichrollen(int leiste, int code)
     int pos = info.nPos;
     switch (code) {
     case SB_LINELEFT:
-        pos -= 16;
+        pos -= masstab_(16);
         break;
     case SB_LINERIGHT:
-        pos += 16;
+        pos += masstab_(16);
         break;
     case SB_PAGELEFT:
         pos -= static_cast<int>(info.nPage);

@@ -14,7 +14,7 @@ constexpr wchar_t klassenname[] = L"Ableitung.Zeichenfeld";
 
 // An off-screen bitmap of 32-bit words, top row first, with a device context of its own.
 struct Zeichenfeld::Puffer {
-    Puffer(int breite, int hoehe)
+    Puffer(int b, int h) : breite(b), hoehe(h)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -38,36 +38,45 @@ struct Zeichenfeld::Puffer {
     Puffer(const Puffer&) = delete;
     Puffer& operator=(const Puffer&) = delete;
 
+    int breite;
+    int hoehe;
     HBITMAP bitmap = nullptr;
     std::uint32_t* punkte = nullptr;
     HDC dc = nullptr;
     HGDIOBJ alt = nullptr;
 };
 
-// The labels' letters: black, without smoothing, held to their cells, in the window's font
-// ("MS Sans Serif", 11 pixels), drawn by GDI on the bitmap the pass draws on.
+// The labels' letters: black, without smoothing, held to their cells, in the window's font,
+// drawn by GDI on the bitmap the pass draws on. Widths and the line's height are those of the
+// font at 96 (the cells' logical size), the letters those of the font at the field's scale.
 class Zeichenfeld::Gdischrift final : public plot::Schrift {
 public:
-    Gdischrift()
-        : schrift_(CreateFontW(-11 * verhaeltnis, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")),
-          messdc_(CreateCompatibleDC(nullptr))
+    explicit Gdischrift(const Masstab& masstab)
+        : messschrift_(fensterschrift(Masstab(), false)), messdc_(CreateCompatibleDC(nullptr))
     {
-        messalt_ = SelectObject(messdc_, schrift_);
+        messalt_ = SelectObject(messdc_, messschrift_);
         TEXTMETRICW masse{};
         GetTextMetricsW(messdc_, &masse);
         zeilenhoehe_ = masse.tmHeight;
+        setzemasstab(masstab);
     }
     ~Gdischrift() override
     {
         SelectObject(messdc_, messalt_);
         DeleteDC(messdc_);
+        DeleteObject(messschrift_);
         DeleteObject(schrift_);
     }
     Gdischrift(const Gdischrift&) = delete;
     Gdischrift& operator=(const Gdischrift&) = delete;
 
+    void setzemasstab(const Masstab& masstab)
+    {
+        if (schrift_) {
+            DeleteObject(schrift_);
+        }
+        schrift_ = fensterschrift(masstab, false);
+    }
     void passbeginnen(HDC ziel) { ziel_ = ziel; }
 
     int textbreite(std::u16string_view text) const override
@@ -92,15 +101,17 @@ public:
     }
 
 private:
-    HFONT schrift_;
+    HFONT messschrift_;
+    HFONT schrift_ = nullptr;
     HDC messdc_;
     HGDIOBJ messalt_ = nullptr;
     HDC ziel_ = nullptr;
     int zeilenhoehe_ = 13;
 };
 
-Zeichenfeld::Zeichenfeld(HINSTANCE instanz, HWND eltern, const modell::Rechteck& lage, Pass pass)
-    : breite_(lage.breite), hoehe_(lage.hoehe), pass_(std::move(pass))
+Zeichenfeld::Zeichenfeld(HINSTANCE instanz, HWND eltern, const modell::Rechteck& groesse, const Masstab& masstab,
+                         Pass pass)
+    : breite_(groesse.breite), hoehe_(groesse.hoehe), pass_(std::move(pass))
 {
     WNDCLASSEXW klasse{};
     klasse.cbSize = sizeof(klasse);
@@ -111,14 +122,12 @@ Zeichenfeld::Zeichenfeld(HINSTANCE instanz, HWND eltern, const modell::Rechteck&
         klasse.lpszClassName = klassenname;
         RegisterClassExW(&klasse);
     }
-    for (auto& p : puffer_) {
-        p = std::make_unique<Puffer>(breite_ * verhaeltnis, hoehe_ * verhaeltnis);
-    }
-    schrift_ = std::make_unique<Gdischrift>();
-    raster_ = std::make_unique<plot::Rasterflaeche>(breite_, hoehe_);
-    raster_->setzeschrift(schrift_.get());
-    fenster_ = CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, lage.x, lage.y,
-                               breite_, hoehe_, eltern, nullptr, instanz, this);
+    schrift_ = std::make_unique<Gdischrift>(masstab);
+    setzemasstab(masstab);
+    puffer_[gezeigt_] = std::make_unique<Puffer>(flaeche_->raster().breite(), flaeche_->raster().hoehe());
+    fenster_ =
+        CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                        flaeche_->raster().breite(), flaeche_->raster().hoehe(), eltern, nullptr, instanz, this);
 }
 
 Zeichenfeld::~Zeichenfeld()
@@ -128,16 +137,33 @@ Zeichenfeld::~Zeichenfeld()
     }
 }
 
+void Zeichenfeld::setzemasstab(const Masstab& masstab)
+{
+    if (flaeche_ && flaeche_->verhaeltnis() == masstab.verhaeltnis()) {
+        return;
+    }
+    // The picture shown stays until a pass at the new scale has completed.
+    flaeche_ = std::make_unique<plot::Geraeteflaeche>(breite_, hoehe_, masstab.verhaeltnis());
+    flaeche_->setzeschrift(schrift_.get());
+    schrift_->setzemasstab(masstab);
+}
+
+int Zeichenfeld::breite() const { return puffer_[gezeigt_]->breite; }
+int Zeichenfeld::hoehe() const { return puffer_[gezeigt_]->hoehe; }
 const std::uint32_t* Zeichenfeld::bild() const { return puffer_[gezeigt_]->punkte; }
 
 void Zeichenfeld::malen()
 {
+    plot::Rasterflaeche& raster = flaeche_->raster();
     const int neu = 1 - gezeigt_;
+    if (!puffer_[neu] || puffer_[neu]->breite != raster.breite() || puffer_[neu]->hoehe != raster.hoehe()) {
+        puffer_[neu] = std::make_unique<Puffer>(raster.breite(), raster.hoehe());
+    }
     Puffer& ziel = *puffer_[neu];
-    raster_->zeichneauf(ziel.punkte, breite_ * verhaeltnis);
-    raster_->passbeginnen();
+    raster.zeichneauf(ziel.punkte, ziel.breite);
+    flaeche_->passbeginnen();
     schrift_->passbeginnen(ziel.dc);
-    if (pass_ && pass_(*raster_)) {
+    if (pass_ && pass_(*flaeche_)) {
         gezeigt_ = neu;
     }
 }
@@ -162,7 +188,7 @@ LRESULT CALLBACK Zeichenfeld::fensterfunktion(HWND fenster, UINT nachricht, WPAR
         if (feld && GetClipBox(dc, &sichtbar) != NULLREGION) {
             feld->malen();
             const Puffer& bild = *feld->puffer_[feld->gezeigt_];
-            BitBlt(dc, 0, 0, feld->breite_, feld->hoehe_, bild.dc, 0, 0, SRCCOPY);
+            BitBlt(dc, 0, 0, bild.breite, bild.hoehe, bild.dc, 0, 0, SRCCOPY);
         }
         EndPaint(fenster, &ps);
         return 0;

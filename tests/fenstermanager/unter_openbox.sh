@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a program on a virtual X server (1280 x 1024) under the openbox window manager, so that
-# windows get a real frame. Fails when a tool is missing rather than passing unseen.
+# Runs a program on a virtual X server (1280 x 1024, or ABLEITUNG_BILDSCHIRM, e.g. 2560x1600x24)
+# under the openbox window manager, so that windows get a real frame. Fails when a tool is missing
+# rather than passing unseen.
 set -euo pipefail
 for werkzeug in Xvfb openbox xprop xwininfo; do
   command -v "$werkzeug" >/dev/null || { echo "fehlt: $werkzeug (werkzeuge/pakete.sh installiert es)"; exit 1; }
@@ -28,7 +29,7 @@ bereit() {
 
 # The server picks a free display itself and names it, so that runs side by side never share one;
 # without -noreset it would reset when the probe below disconnects, and openbox could not connect.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${ABLEITUNG_BILDSCHIRM:-1280x1024x24}" 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 kinder+=($!)
 bereit test -s "$ordner/anzeige" || { echo "Xvfb ist nicht gestartet:"; cat "$ordner/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$ordner/anzeige")"

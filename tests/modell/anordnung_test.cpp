@@ -1,5 +1,6 @@
 // The layout table that the editions build their controls from: every control the rules name
-// is in it once, under the rules' name, and every child fits inside a parent listed before it.
+// is in it once, under the rules' name, and every child fits inside a parent listed before it;
+// and the rows of the kind choice.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,34 @@ TEST(Anordnung, KinderLiegenInIhremVorherGenanntenElternteil)
             EXPECT_TRUE(innen.enthaelt(s.lage));
         }
         vorher[s.name] = s.lage;
+    }
+}
+
+TEST(Anordnung, DieZeilenDerAuswahl)
+{
+    struct Fall {
+        const char* was;
+        modell::Rechteck gruppe;
+        int zeilenhoehe;
+        int eintraege;
+        int eintrag;
+        modell::Rechteck soll;
+    };
+    const Fall faelle[] = {
+        // 113 - 14 - 5 = 94 pixels for three rows of 31; one left over at the bottom.
+        {"die Auswahl, erste Zeile", {728, 16, 185, 113}, 13, 3, 0, {8, 14, 169, 31}},
+        {"die Auswahl, letzte Zeile", {728, 16, 185, 113}, 13, 3, 2, {8, 76, 169, 31}},
+        {"eine Schrift mit 16 Pixeln", {0, 0, 185, 113}, 16, 3, 1, {8, 17 + 30, 169, 30}},
+        {"ein Eintrag", {0, 0, 100, 40}, 13, 1, 0, {8, 14, 84, 21}},
+        {"kein Eintrag", {0, 0, 100, 40}, 13, 0, 0, {8, 14, 84, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const modell::Rechteck r = modell::auswahlzeile(f.gruppe, f.zeilenhoehe, f.eintrag, f.eintraege);
+        EXPECT_EQ(r.x, f.soll.x);
+        EXPECT_EQ(r.y, f.soll.y);
+        EXPECT_EQ(r.breite, f.soll.breite);
+        EXPECT_EQ(r.hoehe, f.soll.hoehe);
     }
 }
 

@@ -23,10 +23,11 @@ TEST_F(Start, FensterTitelMenueUndLage)
     WINDOWPLACEMENT lage{};
     lage.length = sizeof(lage);
     GetWindowPlacement(fenster->fenster(), &lage);
-    EXPECT_EQ(lage.rcNormalPosition.left, 138);
-    EXPECT_EQ(lage.rcNormalPosition.top, 106);
-    EXPECT_EQ(lage.rcNormalPosition.right - lage.rcNormalPosition.left, 696);
-    EXPECT_EQ(lage.rcNormalPosition.bottom - lage.rcNormalPosition.top, 480);
+    // 138, 106, 696 x 480 at 96 dots per inch.
+    EXPECT_EQ(lage.rcNormalPosition.left, s(138));
+    EXPECT_EQ(lage.rcNormalPosition.top, s(106));
+    EXPECT_EQ(lage.rcNormalPosition.right - lage.rcNormalPosition.left, s(696));
+    EXPECT_EQ(lage.rcNormalPosition.bottom - lage.rcNormalPosition.top, s(480));
 
     HMENU menue = GetMenu(fenster->fenster());
     ASSERT_EQ(GetMenuItemCount(menue), 2);
@@ -60,8 +61,8 @@ TEST_F(Start, FelderTexteUndFokus)
     // The first pass ran on tables of zeros: slope 0, em at column 0.
     EXPECT_EQ(text(Element::em), u"0");
     // The plot field and the controls under it lie as the window's creation puts them.
-    const std::pair<Element, RECT> lagen[] = {{Element::pbzfeld, {20, 20, 620, 420}},
-                                              {Element::sbpos, {20, 500, 620, 516}}};
+    const std::pair<Element, RECT> lagen[] = {{Element::pbzfeld, s({20, 20, 600, 400})},
+                                              {Element::sbpos, s({20, 500, 600, 16})}};
     for (const auto& [e, soll] : lagen) {
         SCOPED_TRACE(utf8(modell::name(e)));
         RECT r{};

@@ -1,6 +1,9 @@
 #include "win32test.h"
 
+#include "plot/geraeteflaeche.h"
+#include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
+#include "win32/dichte.h"
 
 namespace win32test {
 
@@ -101,6 +104,139 @@ std::u16string Fenstertest::text(Element e) const
 void Fenstertest::setzetext(Element e, std::u16string_view text)
 {
     SetWindowTextW(h(e), std::wstring(text.begin(), text.end()).c_str());
+}
+
+namespace {
+
+// The cells of the labels as the pass asks for them, measured in the window's font at 96.
+class Zellenschrift final : public plot::Schrift {
+public:
+    Zellenschrift() : dc_(CreateCompatibleDC(nullptr)), schrift_(win32::fensterschrift(win32::Masstab(), false))
+    {
+        alt_ = SelectObject(dc_, schrift_);
+        TEXTMETRICW masse{};
+        GetTextMetricsW(dc_, &masse);
+        zeile_ = masse.tmHeight;
+    }
+    ~Zellenschrift() override
+    {
+        SelectObject(dc_, alt_);
+        DeleteObject(schrift_);
+        DeleteDC(dc_);
+    }
+    Zellenschrift(const Zellenschrift&) = delete;
+    Zellenschrift& operator=(const Zellenschrift&) = delete;
+    int textbreite(std::u16string_view text) const override
+    {
+        const std::wstring t(text.begin(), text.end());
+        SIZE g{};
+        GetTextExtentPoint32W(dc_, t.c_str(), static_cast<int>(t.size()), &g);
+        return g.cx;
+    }
+    int zeilenhoehe() const override { return zeile_; }
+    void zeichne(int x, int y, int zellenbreite, int zellenhoehe, std::u16string_view) override
+    {
+        zellen.push_back(RECT{x, y, x + zellenbreite, y + zellenhoehe});
+    }
+    std::vector<RECT> zellen;
+
+private:
+    HDC dc_;
+    HFONT schrift_;
+    HGDIOBJ alt_ = nullptr;
+    int zeile_ = 13;
+};
+
+} // namespace
+
+std::vector<std::uint32_t> Fenstertest::feldbild() const
+{
+    const int breite = fenster->zeichenfeld().breite();
+    const int hoehe = fenster->zeichenfeld().hoehe();
+    HWND feld = h(Element::pbzfeld);
+    HDC schirm = GetDC(feld);
+    HDC dc = CreateCompatibleDC(schirm);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = breite;
+    info.bmiHeader.biHeight = -hoehe;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = SelectObject(dc, bild);
+    BitBlt(dc, 0, 0, breite, hoehe, schirm, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* punkte = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> ergebnis(punkte, punkte + static_cast<std::ptrdiff_t>(breite) * hoehe);
+    for (auto& p : ergebnis) {
+        p &= 0xFFFFFFu;
+    }
+    SelectObject(dc, alt);
+    DeleteObject(bild);
+    DeleteDC(dc);
+    ReleaseDC(feld, schirm);
+    return ergebnis;
+}
+
+Rastervergleich Fenstertest::mitdemraster(const std::vector<std::uint32_t>& bild) const
+{
+    plot::Geraeteflaeche raster(600, 400, fenster->masstab().verhaeltnis());
+    Zellenschrift zellen;
+    raster.setzeschrift(&zellen);
+    raster.passbeginnen();
+    const std::u16string schrittweite = text(Element::efdx);
+    const std::u16string tschritt = text(Element::etdx);
+    const bool ableitung = SendMessageW(h(Element::cbabl), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const plot::Passeingaben eingaben{fwerte,
+                                      ablwerte,
+                                      schrittweite,
+                                      tschritt,
+                                      ableitung,
+                                      GetScrollPos(h(Element::sbpos), SB_CTL),
+                                      static_cast<char16_t>(trenner()),
+                                      {},
+                                      nullptr};
+    const plot::Passergebnis ergebnis = plot::zeichenpass(raster, eingaben);
+    Rastervergleich v;
+    if (ergebnis.fehler) {
+        ADD_FAILURE() << "Der Pass scheiterte: " << utf8(*ergebnis.fehler);
+        return v;
+    }
+    v.emtext = ergebnis.emtext.value_or(u"");
+    EXPECT_EQ(zellen.zellen.size(), 4u);
+    const int breite = raster.raster().breite();
+    const int hoehe = raster.raster().hoehe();
+    if (bild.size() != static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
+        ADD_FAILURE() << "Das Bild hat " << bild.size() << " Punkte statt " << breite << " x " << hoehe;
+        return v;
+    }
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            const POINT p{x, y};
+            bool inzelle = false;
+            for (const RECT& r : zellen.zellen) {
+                inzelle = inzelle || PtInRect(&r, p);
+            }
+            if (inzelle) {
+                continue;
+            }
+            ++v.verglichen;
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + x;
+            const std::uint32_t soll = raster.raster().bildpunkte()[i] & 0xFFFFFFu;
+            if (bild[i] != soll && ++v.abweichend <= 5) {
+                ADD_FAILURE() << "Punkt " << x << "," << y << ": " << std::hex << bild[i] << " statt " << soll;
+            }
+        }
+    }
+    return v;
+}
+
+RECT Fenstertest::s(const modell::Rechteck& logisch) const
+{
+    const modell::Rechteck r = fenster->masstab()(logisch);
+    return RECT{r.x, r.y, r.x + r.breite, r.y + r.hoehe};
 }
 
 wchar_t Fenstertest::trenner()

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@
 namespace win32test {
 
 using modell::Element;
+
+// The plot field's picture against the shared device raster's pass.
+struct Rastervergleich {
+    int verglichen = 0; // device pixels outside the labels' cells
+    int abweichend = 0;
+    std::u16string emtext; // the raster's pass's slope text
+};
 
 class Fenstertest : public ::testing::Test {
 protected:
@@ -43,6 +51,17 @@ protected:
     Element fokus() const { return fenster->element(GetFocus()); }
     // The decimal symbol of the regional settings, read here on its own.
     static wchar_t trenner();
+    // Logical pixels of the layout in the window's device pixels.
+    int s(int logisch) const { return fenster->masstab()(logisch); }
+    RECT s(const modell::Rechteck& logisch) const;
+
+    // What the plot field shows on screen: its window's pixels as 0xRRGGBB, row by row, at the
+    // size of the field's picture.
+    std::vector<std::uint32_t> feldbild() const;
+    // The pass with the window's inputs (tables, texts, check state, position) on the shared
+    // device raster at the window's ratio, against `bild` outside the labels' cells; the first
+    // few different pixels are reported as failures.
+    Rastervergleich mitdemraster(const std::vector<std::uint32_t>& bild) const;
 
     std::unique_ptr<win32::Hauptfenster> fenster;
     std::vector<win32::Meldung> meldungen;
