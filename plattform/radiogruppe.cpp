@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 
+#include "modell/anordnung.h"
+
 namespace plattform {
 
 Radiogruppe::Radiogruppe(const QString& titel, const QStringList& eintraege, QWidget* eltern)
@@ -51,16 +53,12 @@ void Radiogruppe::resizeEvent(QResizeEvent* ereignis)
 
 void Radiogruppe::anordnen()
 {
-    // One column of equal rows below the caption, as the classic radio group arranges them.
-    if (eintraege_.empty()) {
-        return;
-    }
+    const modell::Rechteck gruppe{0, 0, width(), height()};
     const int zeile = QFontMetrics(font()).height();
-    const int oben = zeile + 1;
-    const int hoehe = (height() - oben - 5) / static_cast<int>(eintraege_.size());
-    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-        const int y = oben + static_cast<int>(i) * hoehe;
-        eintraege_[i]->setGeometry(8, y, width() - 16, hoehe);
+    const int eintraege = static_cast<int>(eintraege_.size());
+    for (int i = 0; i < eintraege; ++i) {
+        const modell::Rechteck r = modell::auswahlzeile(gruppe, zeile, i, eintraege);
+        eintraege_[static_cast<std::size_t>(i)]->setGeometry(r.x, r.y, r.breite, r.hoehe);
     }
 }
 
