@@ -115,6 +115,9 @@ void ableitungfzeichnen(Zeichenflaeche& flaeche, const tabellen::Polynom& polyno
 void tangentezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, const tabellen::Polynom& polynom,
                       int p, double step, double scale, int m, char16_t trenner)
 {
+    if (p < 0 || p > tabellen::letzterwert) {
+        return; // no read beyond the table
+    }
     const erweitert s = tangentensteigung(polynom, p, step);
     const Geradenwerte w = tangentenwerte(fwerte, p, s, step);
     {
