@@ -1,8 +1,8 @@
 // The page's script: it wires the window's controls to the program's core (WebAssembly, ahead of
 // this part in the same file). Every event goes to the core, which decides what it does and
 // hands back effects, applied here in order; the rules read the controls through
-// Module.abfrage. What the browser lacks is emulated here: a modal message box and the scroll
-// bar widget. No rule, figure or fixed text of the window is made here.
+// Module.abfrage. What the browser lacks is emulated here: a modal message box, the scroll
+// bar widget and a context menu. No rule, figure or fixed text of the window is made here.
 (function () {
     'use strict';
 
@@ -32,6 +32,7 @@
     let trenner = '.';
     let bild = null;
     let befehllaeuft = false;
+    let aufgeklappt = null; // the open context menu: {wo, zurueck}
 
     // ---- Texts between the page and the core (UTF-16 both ways) ----
 
@@ -73,6 +74,9 @@
     // ---- What the rules read ----
 
     const steuerelementmitfokus = () => (nummern.has(document.activeElement) ? document.activeElement : null);
+    // The control the window's focus belongs to: while a message or the context menu holds the
+    // browser's focus, the one that had it before.
+    const fensterfokus = () => (offen ? fokusvormeldung : aufgeklappt ? aufgeklappt.zurueck : steuerelementmitfokus());
 
     const abfrage = {
         text(i) {
@@ -84,7 +88,7 @@
         sichtbar: (i) => Boolean(elemente[i]) && istsichtbar(elemente[i]),
         aktiv: (i) => Boolean(elemente[i]) && !elemente[i].disabled,
         fokus() {
-            const e = offen ? fokusvormeldung : steuerelementmitfokus();
+            const e = fensterfokus();
             return e ? nummern.get(e) : 0;
         },
         art: () => radios.findIndex((r) => r.checked),
@@ -156,6 +160,16 @@
                 break;
             case 'K': klickverwerfen = true; break;
             case 'B': ende(); break;
+            case 'C': bildkopieren(); break;
+            case 'W':
+                if (w.zahl === 1) {
+                    svgspeichern(w.text);
+                } else {
+                    pngspeichern(w.text);
+                }
+                break;
+            case 'X': textkopieren(w.text); break;
+            case 'R': setzeposition(w.zahl); break;
             }
         }
     }
@@ -492,6 +506,12 @@
     // Keys in the order of the core's scroll keys.
     const rolltasten = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
     sbpos.addEventListener('keydown', (ereignis) => {
+        if (!ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey &&
+            (ereignis.key === 'ContextMenu' || (ereignis.key === 'F10' && ereignis.shiftKey))) {
+            ereignis.preventDefault();
+            menuetasteoeffnen();
+            return;
+        }
         const taste = rolltasten.indexOf(ereignis.key);
         if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey || taste < 0) {
             return;
@@ -531,6 +551,10 @@
 
     document.addEventListener('mousedown', (ereignis) => {
         klickverwerfen = false;
+        if (aufgeklappt && kontextmenue.contains(ereignis.target)) {
+            ereignis.preventDefault(); // the focus stays in the menu
+            return;
+        }
         if (offen) {
             if (!meldungsfenster.contains(ereignis.target)) {
                 ereignis.preventDefault();
@@ -565,9 +589,312 @@
         }
     }, true);
 
+    // ---- The context menu of the plot field and the scroll bar ----
+
+    // Its rows are the core's, read anew each time it opens (the switches' state with them).
+    // While it is open it holds the browser's focus; the window's focus stays with the control
+    // that had it (see fensterfokus) and comes back there when it closes.
+    const kontextmenue = $('kontextmenue');
+    const langdruckzeit = 500; // ms a finger rests on the plot field to open the menu
+    const langdruckweg = 8; // CSS pixels it may move meanwhile
+
+    function menuezeilen(wo) {
+        const zeilen = [];
+        const anzahl = kern._ab_menue(nummern.get(wo));
+        for (let i = 0; i < anzahl; ++i) {
+            zeilen.push({
+                befehl: kern._ab_menuezeilenbefehl(i),
+                text: zeichenkette(kern._ab_menuezeilentext(i), kern._ab_menuezeilentextlaenge(i)),
+                schalter: kern._ab_menuezeilenschalter(i) !== 0,
+                an: kern._ab_menuezeilean(i) !== 0,
+            });
+        }
+        return zeilen;
+    }
+
+    const menueeintraege = () => [...kontextmenue.querySelectorAll('.menuezeile')];
+
+    // Opens the menu of `wo` (the plot field or the scroll bar) with its top left corner at the
+    // client point (x, y), moved back inside the view where it would leave it. `mittasten`:
+    // opened by a key, so its first entry is highlighted at once.
+    function menueoeffnen(wo, x, y, mittasten) {
+        if (!kern || offen || aufgeklappt) {
+            return;
+        }
+        langdruckbeenden();
+        ziehenbeenden();
+        const zeilen = menuezeilen(wo);
+        if (zeilen.length === 0) {
+            return;
+        }
+        kontextmenue.replaceChildren(...zeilen.map((z) => {
+            const e = document.createElement('div');
+            if (z.befehl === 0) {
+                e.className = 'trenner';
+                e.setAttribute('role', 'separator');
+                return e;
+            }
+            e.className = 'menuezeile';
+            e.tabIndex = -1;
+            e.dataset.befehl = String(z.befehl);
+            e.textContent = z.text;
+            if (z.schalter) {
+                e.setAttribute('role', 'menuitemcheckbox');
+                e.setAttribute('aria-checked', z.an ? 'true' : 'false');
+            } else {
+                e.setAttribute('role', 'menuitem');
+            }
+            return e;
+        }));
+        aufgeklappt = { wo, zurueck: steuerelementmitfokus() };
+        kontextmenue.style.left = '0px';
+        kontextmenue.style.top = '0px';
+        kontextmenue.hidden = false;
+        const b = kontextmenue.offsetWidth;
+        const h = kontextmenue.offsetHeight;
+        const sichtbreite = document.documentElement.clientWidth;
+        const sichthoehe = document.documentElement.clientHeight;
+        kontextmenue.style.left = Math.max(0, x + b > sichtbreite ? Math.min(x, sichtbreite) - b : x) + 'px';
+        kontextmenue.style.top = Math.max(0, y + h > sichthoehe ? Math.min(y, sichthoehe) - h : y) + 'px';
+        if (mittasten) {
+            menueeintraege()[0].focus({ preventScroll: true });
+        } else {
+            kontextmenue.focus({ preventScroll: true });
+        }
+    }
+
+    // Closes the menu; the focus goes back to the control that had it, or to no control.
+    function menueschliessen() {
+        if (!aufgeklappt) {
+            return;
+        }
+        const { zurueck } = aufgeklappt;
+        aufgeklappt = null;
+        const hatfokus = kontextmenue.contains(document.activeElement);
+        kontextmenue.hidden = true;
+        kontextmenue.replaceChildren();
+        if (zurueck && istsichtbar(zurueck)) {
+            zurueck.focus({ preventScroll: true });
+        } else if (hatfokus && document.activeElement && document.activeElement !== document.body) {
+            document.activeElement.blur();
+        }
+    }
+
+    // An entry chosen: the menu closes first, so that the rules see the window as it is.
+    function menuewahl(eintrag) {
+        const befehl = Number(eintrag.dataset.befehl);
+        menueschliessen();
+        kern._ab_menuebefehl(befehl);
+        anwenden(wirkungen());
+    }
+
+    // The keys while the menu is open; none of them reaches the window.
+    function menuetaste(ereignis) {
+        const eintraege = menueeintraege();
+        const jetzt = eintraege.indexOf(document.activeElement);
+        const gehezu = (i) => eintraege[(i + eintraege.length) % eintraege.length].focus({ preventScroll: true });
+        switch (ereignis.key) {
+        case 'ArrowDown': gehezu(jetzt < 0 ? 0 : jetzt + 1); break;
+        case 'ArrowUp': gehezu(jetzt < 0 ? -1 : jetzt - 1); break;
+        case 'Home': gehezu(0); break;
+        case 'End': gehezu(-1); break;
+        case 'Enter':
+        case ' ':
+            if (jetzt >= 0 && !ereignis.repeat) {
+                menuewahl(eintraege[jetzt]);
+            }
+            break;
+        case 'Escape':
+        case 'Tab':
+        case 'ContextMenu':
+        case 'Alt':
+            menueschliessen();
+            break;
+        case 'F10':
+            if (ereignis.shiftKey) {
+                menueschliessen();
+            }
+            break;
+        }
+        ereignis.preventDefault();
+        ereignis.stopPropagation();
+    }
+
+    kontextmenue.addEventListener('click', (ereignis) => {
+        const eintrag = ereignis.target.closest('.menuezeile');
+        if (eintrag && aufgeklappt) {
+            menuewahl(eintrag);
+        }
+    });
+    // The highlight follows the pointer; off the entries nothing is highlighted.
+    kontextmenue.addEventListener('pointermove', (ereignis) => {
+        const eintrag = ereignis.target.closest('.menuezeile');
+        if (eintrag && document.activeElement !== eintrag) {
+            eintrag.focus({ preventScroll: true });
+        } else if (!eintrag && ereignis.pointerType === 'mouse' && document.activeElement !== kontextmenue) {
+            kontextmenue.focus({ preventScroll: true });
+        }
+    });
+    kontextmenue.addEventListener('pointerleave', (ereignis) => {
+        if (aufgeklappt && ereignis.pointerType === 'mouse') {
+            kontextmenue.focus({ preventScroll: true });
+        }
+    });
+    // A press anywhere else closes it before that press does what it does.
+    document.addEventListener('pointerdown', (ereignis) => {
+        if (aufgeklappt && !kontextmenue.contains(ereignis.target)) {
+            menueschliessen();
+        }
+    }, true);
+    window.addEventListener('resize', () => menueschliessen());
+    $('fenster').addEventListener('scroll', () => menueschliessen());
+
+    // The mouse's right button (or the browser's own way to ask for a context menu) on the
+    // plot field or the scroll bar; the browser's menu never shows there.
+    for (const wo of [pbzfeld, sbpos]) {
+        wo.addEventListener('contextmenu', (ereignis) => {
+            ereignis.preventDefault();
+            if (aufgeklappt) {
+                return;
+            }
+            if (wo === sbpos && ereignis.button !== 2) {
+                menuetasteoeffnen(); // asked for by a key: where the thumb is
+            } else {
+                menueoeffnen(wo, ereignis.clientX, ereignis.clientY, false);
+            }
+        });
+    }
+    kontextmenue.addEventListener('contextmenu', (ereignis) => ereignis.preventDefault());
+
+    // The context-menu key or Shift+F10 on the scroll bar: the menu opens under the thumb.
+    function menuetasteoeffnen() {
+        const k = schieber.getBoundingClientRect();
+        menueoeffnen(sbpos, k.left, k.bottom, true);
+    }
+
+    // A finger resting on the plot field: the menu opens after a while unless it moved away or
+    // was lifted; a finger that moves pans the window as before.
+    let langdruck = null;
+
+    function langdruckbeenden() {
+        if (langdruck) {
+            clearTimeout(langdruck.zeit);
+            langdruck = null;
+        }
+    }
+
+    pbzfeld.addEventListener('pointerdown', (ereignis) => {
+        langdruckbeenden();
+        if (ereignis.pointerType === 'mouse' || !ereignis.isPrimary || offen || !kern) {
+            return;
+        }
+        const x = ereignis.clientX;
+        const y = ereignis.clientY;
+        langdruck = {
+            zeiger: ereignis.pointerId,
+            x,
+            y,
+            zeit: setTimeout(() => {
+                langdruck = null;
+                menueoeffnen(pbzfeld, x, y, false);
+            }, langdruckzeit),
+        };
+    });
+    pbzfeld.addEventListener('pointermove', (ereignis) => {
+        if (langdruck && ereignis.pointerId === langdruck.zeiger &&
+            Math.hypot(ereignis.clientX - langdruck.x, ereignis.clientY - langdruck.y) > langdruckweg) {
+            langdruckbeenden();
+        }
+    });
+    for (const art of ['pointerup', 'pointercancel', 'pointerleave']) {
+        pbzfeld.addEventListener(art, () => langdruckbeenden());
+    }
+
+    // ---- Clipboard and downloads: the browser's own, nothing is sent or kept ----
+
+    // The picture as the canvas shows it: the pass's pixels at the device's ratio, labels included.
+    function bildalspng() {
+        return new Promise((fertig, fehler) => {
+            pbzfeld.toBlob((b) => (b ? fertig(b) : fehler(new Error('toBlob'))), 'image/png');
+        });
+    }
+
+    // A refusal of the clipboard (no permission, no focus) leaves it as it was: the browser
+    // shows nothing of its own, and the page has no text for it.
+    function ablageverweigert(grund) {
+        console.warn('Zwischenablage:', grund);
+    }
+
+    // The clipboard item is handed over at once with the picture still to come, so that the
+    // write stays within the user's action.
+    function bildkopieren() {
+        if (!navigator.clipboard || typeof navigator.clipboard.write !== 'function' || typeof ClipboardItem !== 'function') {
+            ablageverweigert('kein Schreiben von Bildern');
+            return;
+        }
+        navigator.clipboard.write([new ClipboardItem({ 'image/png': bildalspng() })]).catch(ablageverweigert);
+    }
+
+    // Text through the asynchronous clipboard, or where that is missing or refuses, through the
+    // copy command's event.
+    function textkopieren(text) {
+        const perbefehl = () => {
+            const fuellen = (ereignis) => {
+                ereignis.clipboardData.setData('text/plain', text);
+                ereignis.preventDefault();
+            };
+            document.addEventListener('copy', fuellen);
+            try {
+                if (!document.execCommand('copy')) {
+                    ablageverweigert('copy');
+                }
+            } finally {
+                document.removeEventListener('copy', fuellen);
+            }
+        };
+        if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
+            navigator.clipboard.writeText(text).catch(perbefehl);
+        } else {
+            perbefehl();
+        }
+    }
+
+    // A download of the data under `name` through a link to it in the browser's memory.
+    function herunterladen(daten, name) {
+        const adresse = URL.createObjectURL(daten);
+        const verweis = document.createElement('a');
+        verweis.href = adresse;
+        verweis.download = name;
+        verweis.hidden = true;
+        document.body.append(verweis);
+        verweis.click();
+        verweis.remove();
+        // The browser has taken the data by then; the address is not needed afterwards.
+        setTimeout(() => URL.revokeObjectURL(adresse), 60000);
+    }
+
+    function pngspeichern(name) {
+        bildalspng().then((b) => herunterladen(b, name), (grund) => console.warn('PNG:', grund));
+    }
+
+    // The core's picture as vector drawing, UTF-8.
+    function svgspeichern(name) {
+        const zeiger = kern._ab_svgbild();
+        const laenge = kern._ab_svgbildlaenge();
+        const text = kern.HEAPU8.slice(zeiger, zeiger + laenge);
+        anwenden(wirkungen());
+        if (laenge > 0) {
+            herunterladen(new Blob([text], { type: 'image/svg+xml' }), name);
+        }
+    }
+
     // ---- Keyboard ----
 
     document.addEventListener('keydown', (ereignis) => {
+        if (aufgeklappt) {
+            menuetaste(ereignis);
+            return;
+        }
         const mitzusatz = ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey;
         if (offen) {
             if ((ereignis.key === 'Enter' || ereignis.key === 'Escape' || ereignis.key === ' ') && !mitzusatz) {
@@ -646,7 +973,7 @@
     window.ableitung = {
         bereit,
         zustand() {
-            const fokus = offen ? fokusvormeldung : steuerelementmitfokus();
+            const fokus = fensterfokus();
             return {
                 em: em.value,
                 emLinks: em.offsetLeft,
