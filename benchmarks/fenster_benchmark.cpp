@@ -100,7 +100,7 @@ void Verschiebungsreferenz(benchmark::State& state)
     int p = 0;
     for (auto _ : state) {
         p = p == 600 ? 0 : p + 1;
-        const plot::Passeingaben eingaben{fwerte, ablwerte, u"0,01", u"1", true, p, u','};
+        const plot::Passeingaben eingaben{fwerte, ablwerte, u"0,01", u"1", true, p, u',', {}, nullptr};
         flaeche.beginne(bild);
         benchmark::DoNotOptimize(plot::zeichenpass(flaeche, eingaben));
         flaeche.beende();

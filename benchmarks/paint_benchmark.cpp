@@ -33,7 +33,7 @@ const testhilfen::Tabellen& tabellen()
 plot::Passeingaben eingaben()
 {
     // Position 350, t-step 1: both graphs, the marker and line t.
-    return {tabellen().f, tabellen().abl, u"0,01", u"1", true, 350, u','};
+    return {tabellen().f, tabellen().abl, u"0,01", u"1", true, 350, u',', {}, nullptr};
 }
 
 // One drawing step of the pass, with the pen and brush it was made with.

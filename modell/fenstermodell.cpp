@@ -311,8 +311,8 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
     const std::u16string schrittweite = z.text(Element::efdx);
     const std::u16string tschritt = z.text(Element::etdx);
     const int position = z.position();
-    const plot::Passeingaben eingaben{fwerte,         ablwerte, schrittweite,      tschritt,
-                                      z.angekreuzt(), position, z.dezimaltrenner()};
+    const plot::Passeingaben eingaben{fwerte,   ablwerte,           schrittweite, tschritt, z.angekreuzt(),
+                                      position, z.dezimaltrenner(), {},           nullptr};
     plot::Passergebnis ergebnis;
     try {
         ergebnis = plot::zeichenpass(flaeche, eingaben);

@@ -12,9 +12,19 @@
 #include <string_view>
 
 #include "plot/zeichenflaeche.h"
+#include "tables/ableitung.h"
 #include "tables/wertetabellen.h"
 
 namespace plot {
+
+// What the pass adds to the picture for comparing line t with the derivative; all off gives
+// exactly the picture without them.
+struct Zusatzanzeigen {
+    bool tangente = false;   // the tangent at sample p and its slope text
+    bool ableitungf = false; // the graph of the exact derivative f'
+    bool dreieck = false;    // the slope triangle of line t
+    bool operator==(const Zusatzanzeigen&) const = default;
+};
 
 struct Passeingaben {
     const tabellen::Tabelle& fwerte;
@@ -24,6 +34,10 @@ struct Passeingaben {
     bool ableitungzeichnen;               // check state of cbabl
     int position;                         // Position of sbpos, 0..600
     char16_t trenner;                     // regional decimal symbol
+    Zusatzanzeigen zusatz;                // what is drawn beyond line t
+    // The polynomial of the tables, for the tangent and f'; may be nullptr only while the
+    // tangent and f' are off.
+    const tabellen::Polynom* polynom;
 };
 
 struct Passergebnis {

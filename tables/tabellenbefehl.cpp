@@ -33,7 +33,7 @@ double koeffizientlesen(Befehlsumgebung& umgebung, Koeffizient k)
 
 } // namespace
 
-void neuewtabelle(Befehlsumgebung& umgebung, Tabelle& f, Tabelle& abl)
+Polynom neuewtabelle(Befehlsumgebung& umgebung, Tabelle& f, Tabelle& abl)
 {
     umgebung.zeichenfeldsichtbar(false);
 
@@ -65,6 +65,7 @@ void neuewtabelle(Befehlsumgebung& umgebung, Tabelle& f, Tabelle& abl)
     }
 
     umgebung.zeichenfeldsichtbar(true);
+    return Polynom{art, k};
 }
 
 } // namespace tabellen

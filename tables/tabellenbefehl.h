@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tables/ableitung.h"
 #include "tables/tabellenrechnung.h"
 
 namespace tabellen {
@@ -32,9 +33,10 @@ public:
 // "Bitte geben Sie den Koeffizienten a richtig an!" and its siblings.
 std::u16string koeffizientenmeldung(Koeffizient k);
 
-// Runs the command on the given tables. Throws fehler::Programmfehler when the sampling step
-// does not convert or an entry overflows; the plot field then stays hidden and the tables hold
-// what the failure left.
-void neuewtabelle(Befehlsumgebung& umgebung, Tabelle& f, Tabelle& abl);
+// Runs the command on the given tables and returns the kind and the coefficients it sampled (a
+// bad field counted as 1). Throws fehler::Programmfehler when the sampling step does not
+// convert or an entry overflows; the plot field then stays hidden and the tables hold what the
+// failure left.
+Polynom neuewtabelle(Befehlsumgebung& umgebung, Tabelle& f, Tabelle& abl);
 
 } // namespace tabellen

@@ -12,6 +12,7 @@ enum class Funktionsart { grad2 = 0, grad3 = 1, grad4 = 2 };
 
 struct Koeffizienten {
     double a = 1, b = 1, c = 1, d = 1, e = 1;
+    bool operator==(const Koeffizienten&) const = default;
 };
 
 // x_i = i * step - 3, formed in the extended format and rounded once to a double.

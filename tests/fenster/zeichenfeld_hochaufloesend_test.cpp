@@ -30,7 +30,7 @@ protected:
         });
     }
 
-    plot::Passeingaben eingaben() const { return {t.f, t.abl, u"0,01", tschritt, true, 137, u','}; }
+    plot::Passeingaben eingaben() const { return {t.f, t.abl, u"0,01", tschritt, true, 137, u',', {}, nullptr}; }
 
     // The field rendered onto an image of the given ratio, magenta where nothing is drawn.
     QImage gerendert(qreal verhaeltnis)

@@ -23,7 +23,7 @@ struct Pass {
 
     plot::Passeingaben eingaben() const
     {
-        return {tabellen.f, tabellen.abl, schrittweite, tschritt, ableitung, position, trenner};
+        return {tabellen.f, tabellen.abl, schrittweite, tschritt, ableitung, position, trenner, {}, nullptr};
     }
 };
 

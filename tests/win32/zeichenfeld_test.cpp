@@ -176,7 +176,7 @@ TEST_F(Zeichenfeld, DieSelbenPunkteWieDasGemeinsameRaster)
     raster.passbeginnen();
     const std::u16string schrittweite = text(Element::efdx);
     const plot::Passeingaben eingaben{
-        fwerte, ablwerte, schrittweite, u"1", true, 123, static_cast<char16_t>(trenner())};
+        fwerte, ablwerte, schrittweite, u"1", true, 123, static_cast<char16_t>(trenner()), {}, nullptr};
     const plot::Passergebnis ergebnis = plot::zeichenpass(raster, eingaben);
     ASSERT_FALSE(ergebnis.fehler);
     EXPECT_EQ(zellen.zellen.size(), 4u);

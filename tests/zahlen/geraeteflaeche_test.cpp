@@ -171,7 +171,7 @@ std::unique_ptr<plot::Geraeteflaeche> pass(double s, const testhilfen::Tabellen&
     auto flaeche = std::make_unique<plot::Geraeteflaeche>(600, 400, s);
     flaeche->passbeginnen();
     const plot::Passergebnis e =
-        plot::zeichenpass(*flaeche, {t.f, t.abl, u"0,01", u"20", ableitung, position, u','});
+        plot::zeichenpass(*flaeche, {t.f, t.abl, u"0,01", u"20", ableitung, position, u',', {}, nullptr});
     EXPECT_FALSE(e.fehler.has_value());
     return flaeche;
 }
