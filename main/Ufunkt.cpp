@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +18,16 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "modell/anordnung.h"
+#include "modell/kontextmenue.h"
 #include "modell/rollleiste.h"
+#include "plattform/dateiwahl.h"
 #include "plattform/handler.h"
+#include "plattform/kontextmenue.h"
 #include "plattform/meldungen.h"
 #include "plattform/qttext.h"
 #include "plattform/qtzeichenflaeche.h"
@@ -199,6 +206,10 @@ void Tffunkt::ereignisseverbinden()
         tdxpruefen(etdx);
     });
 
+    kontextmenue_ = new plattform::Kontextmenue(this);
+    kontextmenue_->beioeffnen(pbzfeld, [this](QPoint ort) { kontextmenue(Element::pbzfeld, ort); });
+    kontextmenue_->beioeffnen(sbpos, [this](QPoint ort) { kontextmenue(Element::sbpos, ort); });
+
     rgfunktauswahl->beiklick([this] { plattform::ausfuehren([this] { koeffanpassen(rgfunktauswahl); }); });
     pbzfeld->beimalen([this] { fzeichnen(pbzfeld); });
     connect(sbpos, &QScrollBar::valueChanged, this, abgesichert([this] { posanpassen(sbpos); }));
@@ -288,7 +299,53 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::beenden:
             close();
             break;
+        case Wirkungsart::bildkopieren:
+            if (!pbzfeld->bild().isNull()) {
+                QGuiApplication::clipboard()->setImage(pbzfeld->bild());
+            }
+            break;
+        case Wirkungsart::bildspeichern:
+            bildspeichern(w);
+            break;
+        case Wirkungsart::tabellekopieren:
+            QGuiApplication::clipboard()->setText(qtext(w.text));
+            break;
+        case Wirkungsart::position:
+            sbpos->setValue(w.zahl);
+            break;
         }
+    }
+}
+
+void Tffunkt::kontextmenue(Element wo, QPoint ort)
+{
+    const std::optional<modell::Menuebefehl> befehl = plattform::menuezeigen(this, modell_->kontextmenue(wo), ort);
+    if (befehl) {
+        anwenden(modell_->menuebefehl(*zustand_, *befehl));
+    }
+}
+
+void Tffunkt::bildspeichern(const modell::Wirkung& w)
+{
+    const auto format = static_cast<modell::Bildformat>(w.zahl);
+    const QString datei =
+        plattform::speicherort(this, {qtext(w.titel), qtext(w.text), qtext(modell::dateityp(format))});
+    if (datei.isEmpty()) {
+        return;
+    }
+    bool geschrieben = false;
+    if (format == modell::Bildformat::svg) {
+        const std::string svg = modell_->svgbild(*zustand_); // a failing pass goes to the error box
+        QFile ziel(datei);
+        geschrieben = ziel.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                      ziel.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
+        geschrieben = ziel.flush() && geschrieben;
+    } else {
+        // The picture as shown, at the screen's ratio.
+        geschrieben = !pbzfeld->bild().isNull() && pbzfeld->bild().save(datei, "PNG");
+    }
+    if (!geschrieben) {
+        anwenden({modell_->speicherfehler(u16(datei))});
     }
 }
 

@@ -8,6 +8,7 @@
 // Controls are public so that tests drive the window by their names.
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 
 #include <memory>
@@ -27,6 +28,7 @@ class QScrollArea;
 class QScrollBar;
 
 namespace plattform {
+class Kontextmenue;
 class Radiogruppe;
 class Tastatur;
 class Zeichenfeld;
@@ -106,10 +108,14 @@ private:
     // returned.
     void anwenden(const modell::Wirkungen& wirkungen, bool verzoegert = false);
     bool taste(QWidget* empfaenger, const QKeyEvent& taste);
+    // The context menu opened on `wo` at `ort` (global), and the effects of its entry.
+    void kontextmenue(modell::Element wo, QPoint ort);
+    void bildspeichern(const modell::Wirkung& w);
 
     QScrollArea* rollbereich_ = nullptr;
     QWidget* klient_ = nullptr;
     plattform::Tastatur* tastatur_ = nullptr;
+    plattform::Kontextmenue* kontextmenue_ = nullptr;
     std::unique_ptr<modell::Fensterzustand> zustand_;
     std::unique_ptr<modell::Fenstermodell> modell_;
     // Why the focus left etdx, for its exit handler.

@@ -6,10 +6,16 @@
 #include <utility>
 
 #include "modell/meldungstexte.h"
+#include "modell/rollleiste.h"
+#include "plot/svgflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/tabellenbefehl.h"
+#include "tables/tabellentext.h"
 #include "tables/wertetabellen.h"
 #include "zahlen/ganzzahltext.h"
+#include "zahlen/gleitkomma.h"
+#include "zahlen/programmfehler.h"
+#include "zahlen/zahltext.h"
 
 namespace modell {
 
@@ -281,9 +287,11 @@ Wirkungen Fenstermodell::neuewtabelle(const Fensterzustand& z)
     // keep their values, as with the tables themselves.
     neuef_ = fwerte;
     neueabl_ = ablwerte;
+    // A failed command leaves the polynomial of the last one that completed.
+    neuespolynom_ = polynom_;
     std::optional<Wirkung> fehler;
     try {
-        tabellen::neuewtabelle(aufzeichnung, neuef_, neueabl_);
+        neuespolynom_ = tabellen::neuewtabelle(aufzeichnung, neuef_, neueabl_);
     } catch (...) {
         fehler = fehlervon(std::current_exception());
     }
@@ -300,10 +308,18 @@ Wirkungen Fenstermodell::neuewtabelle(const Fensterzustand& z)
     return w;
 }
 
-void Fenstermodell::tabellenuebernehmen() const
+void Fenstermodell::tabellenuebernehmen()
 {
     fwerte = neuef_;
     ablwerte = neueabl_;
+    polynom_ = neuespolynom_;
+}
+
+plot::Passeingaben Fenstermodell::passeingaben(const Fensterzustand& z, const std::u16string& schrittweite,
+                                               const std::u16string& tschritt) const
+{
+    return plot::Passeingaben{fwerte,       ablwerte,           schrittweite, tschritt, z.angekreuzt(),
+                              z.position(), z.dezimaltrenner(), zusatz_,      &polynom_};
 }
 
 Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaeche& flaeche)
@@ -311,8 +327,7 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
     const std::u16string schrittweite = z.text(Element::efdx);
     const std::u16string tschritt = z.text(Element::etdx);
     const int position = z.position();
-    const plot::Passeingaben eingaben{fwerte,   ablwerte,           schrittweite, tschritt, z.angekreuzt(),
-                                      position, z.dezimaltrenner(), {},           nullptr};
+    const plot::Passeingaben eingaben = passeingaben(z, schrittweite, tschritt);
     plot::Passergebnis ergebnis;
     try {
         ergebnis = plot::zeichenpass(flaeche, eingaben);
@@ -331,13 +346,134 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
         antwort.vollstaendig = true;
         return antwort;
     }
-    Passfehler fehler{*ergebnis.fehler, tschritt, schrittweite, position, tabellenstand_};
+    Passfehler fehler{*ergebnis.fehler, tschritt, schrittweite, position, tabellenstand_, zusatz_};
     if (gemeldet_ == fehler) {
         return antwort; // already reported, and nothing that caused it has changed
     }
     antwort.wirkungen.push_back(fehlerbox(fehler.meldung));
     gemeldet_ = std::move(fehler);
     return antwort;
+}
+
+std::vector<Menuezeile> Fenstermodell::kontextmenue(Element wo) const
+{
+    const auto zeile = [](Menuebefehl b, bool an = false) {
+        return Menuezeile{b, menuetext(b), istschalter(b), an};
+    };
+    std::vector<Menuezeile> menue = {zeile(Menuebefehl::bildkopieren),
+                                     zeile(Menuebefehl::pngspeichern),
+                                     zeile(Menuebefehl::svgspeichern),
+                                     zeile(Menuebefehl::tabellekopieren),
+                                     zeile(Menuebefehl::trenner),
+                                     zeile(Menuebefehl::tangente, zusatz_.tangente),
+                                     zeile(Menuebefehl::ableitungf, zusatz_.ableitungf),
+                                     zeile(Menuebefehl::dreieck, zusatz_.dreieck)};
+    if (wo == Element::sbpos) {
+        for (Menuebefehl b : {Menuebefehl::trenner, Menuebefehl::linkerrand, Menuebefehl::rechterrand,
+                              Menuebefehl::trenner, Menuebefehl::seitelinks, Menuebefehl::seiterechts,
+                              Menuebefehl::trenner, Menuebefehl::schrittlinks, Menuebefehl::schrittrechts}) {
+            menue.push_back(zeile(b));
+        }
+    }
+    return menue;
+}
+
+namespace {
+
+// The scroll bar's entries as its own steps (horizontal: left is towards the start).
+std::optional<Rollaktion> rollaktion(Menuebefehl b)
+{
+    switch (b) {
+    case Menuebefehl::linkerrand:
+        return Rollaktion::anfang;
+    case Menuebefehl::rechterrand:
+        return Rollaktion::ende;
+    case Menuebefehl::seitelinks:
+        return Rollaktion::seitezurueck;
+    case Menuebefehl::seiterechts:
+        return Rollaktion::seitevor;
+    case Menuebefehl::schrittlinks:
+        return Rollaktion::schrittzurueck;
+    case Menuebefehl::schrittrechts:
+        return Rollaktion::schrittvor;
+    default:
+        return std::nullopt;
+    }
+}
+
+Wirkung bildspeichern(Bildformat format)
+{
+    Wirkung w = wirkung(Wirkungsart::bildspeichern, Element::keines, static_cast<int>(format));
+    w.text = std::u16string(bilddateiname(format));
+    w.titel = std::u16string(speichertitel(format));
+    return w;
+}
+
+} // namespace
+
+Wirkungen Fenstermodell::menuebefehl(const Fensterzustand& z, Menuebefehl b)
+{
+    if (const auto aktion = rollaktion(b)) {
+        const int neu = neueposition(*aktion, z.position());
+        if (neu == z.position()) {
+            return {};
+        }
+        return {wirkung(Wirkungsart::position, Element::sbpos, neu)};
+    }
+    switch (b) {
+    case Menuebefehl::bildkopieren:
+        return {wirkung(Wirkungsart::bildkopieren, Element::pbzfeld)};
+    case Menuebefehl::pngspeichern:
+        return {bildspeichern(Bildformat::png)};
+    case Menuebefehl::svgspeichern:
+        return {bildspeichern(Bildformat::svg)};
+    case Menuebefehl::tabellekopieren: {
+        // The step as the table command reads it, with the same failures.
+        const std::u16string text = z.text(Element::efdx);
+        const auto schritt = zahltext::textzuzahl(text, z.dezimaltrenner());
+        if (!schritt) {
+            return {fehlerbox(zahltext::ungueltigmeldung(text))};
+        }
+        const auto schrittweite = gleitkomma::zudouble(*schritt);
+        if (!schrittweite) {
+            return {fehlerbox(fehler::gleitkommaueberlauf)};
+        }
+        Wirkung w = wirkung(Wirkungsart::tabellekopieren);
+        w.text = tabellen::wertetabellentext(*schrittweite, fwerte, ablwerte, z.dezimaltrenner());
+        return {std::move(w)};
+    }
+    case Menuebefehl::tangente:
+        zusatz_.tangente = !zusatz_.tangente;
+        break;
+    case Menuebefehl::ableitungf:
+        zusatz_.ableitungf = !zusatz_.ableitungf;
+        break;
+    case Menuebefehl::dreieck:
+        zusatz_.dreieck = !zusatz_.dreieck;
+        break;
+    default:
+        return {};
+    }
+    return {wirkung(Wirkungsart::zeichnen, Element::pbzfeld)};
+}
+
+std::string Fenstermodell::svgbild(const Fensterzustand& z)
+{
+    const std::u16string schrittweite = z.text(Element::efdx);
+    const std::u16string tschritt = z.text(Element::etdx);
+    plot::Svgflaeche flaeche(zeichenfeldlage.breite, zeichenfeldlage.hoehe);
+    const plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, passeingaben(z, schrittweite, tschritt));
+    if (ergebnis.fehler) {
+        throw fehler::Programmfehler(*ergebnis.fehler);
+    }
+    return flaeche.svg();
+}
+
+Wirkung Fenstermodell::speicherfehler(std::u16string_view datei) const
+{
+    std::u16string meldung(speicherfehlermeldung);
+    meldung.replace(meldung.find(u"%s"), 2, datei);
+    return fehlerbox(meldung);
 }
 
 Wirkungen Fenstermodell::trennergeaendert(const Fensterzustand& z) const

@@ -27,6 +27,7 @@
 // - A paint pass that fails is reported once, until it completes again or its cause changes.
 // - The error box shows the failure's message with a full stop when its last character sorts
 //   after ".".
+// - The context menu of the plot field (modell/kontextmenue.h): see `menuebefehl`.
 
 #include <exception>
 #include <optional>
@@ -35,7 +36,10 @@
 #include <vector>
 
 #include "modell/elemente.h"
+#include "modell/kontextmenue.h"
 #include "plot/zeichenflaeche.h"
+#include "plot/zeichenpass.h"
+#include "tables/ableitung.h"
 #include "tables/wertetabellen.h"
 
 namespace modell {
@@ -57,19 +61,24 @@ public:
 };
 
 enum class Wirkungsart {
-    fokus,          // the focus to `ziel` (Element::keines: no control keeps it); `zahl` the Fokusgrund
-    text,           // `ziel` gets `text`
-    zeigen,         // `ziel` is shown
-    verbergen,      // `ziel` is hidden
-    nachvorn,       // the panel `ziel` comes in front of everything else
-    druecken,       // the push button `ziel` is pressed (its command then comes through `befehl`)
-    meldung,        // the modal information message: caption `titel`, `text`
-    fehlerbox,      // the modal error box: caption `titel`, `text` (full stop included)
-    tabellen,       // the tables of the command take effect (`tabellenuebernehmen`)
-    zeichnen,       // the plot field is painted anew
-    em,             // em shows `text` with its left edge at `zahl`
-    klickverwerfen, // the mouse click that is under way has no effect
-    beenden,        // the window closes and the program ends
+    fokus,           // the focus to `ziel` (Element::keines: no control keeps it); `zahl` the Fokusgrund
+    text,            // `ziel` gets `text`
+    zeigen,          // `ziel` is shown
+    verbergen,       // `ziel` is hidden
+    nachvorn,        // the panel `ziel` comes in front of everything else
+    druecken,        // the push button `ziel` is pressed (its command then comes through `befehl`)
+    meldung,         // the modal information message: caption `titel`, `text`
+    fehlerbox,       // the modal error box: caption `titel`, `text` (full stop included)
+    tabellen,        // the tables of the command take effect (`tabellenuebernehmen`)
+    zeichnen,        // the plot field is painted anew
+    em,              // em shows `text` with its left edge at `zahl`
+    klickverwerfen,  // the mouse click that is under way has no effect
+    beenden,         // the window closes and the program ends
+    bildkopieren,    // the plot as shown, at the screen's device ratio, to the clipboard as an image
+    bildspeichern,   // save the picture: `zahl` the Bildformat (0 PNG, 1 SVG), `text` the suggested
+                     // file name, `titel` the caption of a file dialog
+    tabellekopieren, // `text` to the clipboard as text
+    position,        // sbpos to `zahl` (the scroll bar then raises its change, which paints)
 };
 
 enum class Fokusgrund { anderer = 0, tab = 1, ruecktab = 2, maus = 3 };
@@ -135,11 +144,41 @@ public:
     Wirkungen neuewtabelle(const Fensterzustand& z);
 
     // For `Wirkungsart::tabellen`: the tables of the last command become the program's
-    // (`fwerte`, `ablwerte`).
-    void tabellenuebernehmen() const;
+    // (`fwerte`, `ablwerte`), and with them the polynomial it sampled when it completed (after
+    // a failed command the polynomial stays that of the last command that completed).
+    void tabellenuebernehmen();
 
     // The paint pass on `flaeche` (already prepared for a pass) with the program's tables.
     Passantwort zeichnen(const Fensterzustand& z, plot::Zeichenflaeche& flaeche);
+
+    // The entries of the context menu opened on `wo` (Element::pbzfeld or Element::sbpos),
+    // the switches with their states as they are now.
+    std::vector<Menuezeile> kontextmenue(Element wo) const;
+
+    // An entry of the context menu was chosen:
+    // - "Bild kopieren": `bildkopieren`.
+    // - "Bild als PNG/SVG speichern …": `bildspeichern` with the format, the suggested name
+    //   ("Ableitung.png", "Ableitung.svg") and the dialog's caption. An edition writes the PNG
+    //   from the picture as shown, the SVG from `svgbild`.
+    // - "Wertetabelle kopieren": `tabellekopieren` with the program's tables as text
+    //   (tables/tabellentext.h), at the sampling step that efdx's text converts to; a text that
+    //   does not convert gives the error box the table command gives for it.
+    // - A switch: it turns over, and the plot is painted anew (`zeichnen`).
+    // - The scroll bar's entries: `position` with where the scroll bar's own steps take it
+    //   (modell/rollleiste.h: the edges, a page, a step); nothing when it stays where it is.
+    Wirkungen menuebefehl(const Fensterzustand& z, Menuebefehl b);
+
+    // The picture as an SVG document: the paint pass on a vector surface (plot/svgflaeche.h)
+    // with the program's tables, polynomial and switches, as the window would paint it now.
+    // A pass that does not complete throws its failure (fehler::Programmfehler), for the
+    // error box; em and the once-only report of paint failures are left alone.
+    std::string svgbild(const Fensterzustand& z);
+
+    // The switches as they are (all off at start).
+    plot::Zusatzanzeigen zusatz() const { return zusatz_; }
+
+    // The error box for a picture file that could not be written.
+    Wirkung speicherfehler(std::u16string_view datei) const;
 
     // The regional decimal symbol changed: efdx in the new notation.
     Wirkungen trennergeaendert(const Fensterzustand& z) const;
@@ -155,10 +194,17 @@ private:
     Wirkungen verbergen(const Fensterzustand& z, Element e) const;
     Wirkung fehlerbox(std::u16string_view meldung) const;
 
+    plot::Passeingaben passeingaben(const Fensterzustand& z, const std::u16string& schrittweite,
+                                    const std::u16string& tschritt) const;
+
     std::u16string titel_;
     // The tables of a command whose messages are still open.
     tabellen::Tabelle neuef_{};
     tabellen::Tabelle neueabl_{};
+    // The polynomial of the last command that completed, and that of the command under way.
+    tabellen::Polynom polynom_{};
+    tabellen::Polynom neuespolynom_{};
+    plot::Zusatzanzeigen zusatz_{};
     // Counts commands: a pass failure seen before is a new one after a command.
     unsigned long tabellenstand_ = 0;
     struct Passfehler {
@@ -167,6 +213,7 @@ private:
         std::u16string schrittweite;
         int position;
         unsigned long tabellenstand;
+        plot::Zusatzanzeigen zusatz;
         bool operator==(const Passfehler&) const = default;
     };
     std::optional<Passfehler> gemeldet_;
