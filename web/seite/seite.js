@@ -615,9 +615,10 @@
     const menueeintraege = () => [...kontextmenue.querySelectorAll('.menuezeile')];
 
     // Opens the menu of `wo` (the plot field or the scroll bar) with its top left corner at the
-    // client point (x, y), moved back inside the view where it would leave it. `mittasten`:
-    // opened by a key, so its first entry is highlighted at once.
-    function menueoeffnen(wo, x, y, mittasten) {
+    // client point (x, y); where it would leave the view at the bottom it ends at `ausweich`
+    // instead (y unless given), at the right it ends at x, and it never starts outside the view.
+    // `mittasten`: opened by a key, so its first entry is highlighted at once.
+    function menueoeffnen(wo, x, y, mittasten, ausweich = y) {
         if (!kern || offen || aufgeklappt) {
             return;
         }
@@ -655,7 +656,7 @@
         const sichtbreite = document.documentElement.clientWidth;
         const sichthoehe = document.documentElement.clientHeight;
         kontextmenue.style.left = Math.max(0, x + b > sichtbreite ? Math.min(x, sichtbreite) - b : x) + 'px';
-        kontextmenue.style.top = Math.max(0, y + h > sichthoehe ? Math.min(y, sichthoehe) - h : y) + 'px';
+        kontextmenue.style.top = Math.max(0, y + h > sichthoehe ? Math.min(ausweich, sichthoehe) - h : y) + 'px';
         if (mittasten) {
             menueeintraege()[0].focus({ preventScroll: true });
         } else {
@@ -766,10 +767,11 @@
     }
     kontextmenue.addEventListener('contextmenu', (ereignis) => ereignis.preventDefault());
 
-    // The context-menu key or Shift+F10 on the scroll bar: the menu opens under the thumb.
+    // The context-menu key or Shift+F10 on the scroll bar: the menu opens under the thumb, or
+    // above it where there is no room below.
     function menuetasteoeffnen() {
         const k = schieber.getBoundingClientRect();
-        menueoeffnen(sbpos, k.left, k.bottom, true);
+        menueoeffnen(sbpos, k.left, k.bottom, true, k.top);
     }
 
     // A finger resting on the plot field: the menu opens after a while unless it moved away or
@@ -969,6 +971,15 @@
         return werte;
     }
 
+    // The labels of the last completed pass.
+    function beschriftungstexte() {
+        const texte = [];
+        for (let i = 0; i < kern._ab_beschriftungen(); ++i) {
+            texte.push(zeichenkette(kern._ab_beschriftungstext(i), kern._ab_beschriftungstextlaenge(i)));
+        }
+        return texte;
+    }
+
     // What the tests read: the state of the window as the desktop program reports it.
     window.ableitung = {
         bereit,
@@ -982,6 +993,7 @@
                 ablwerte: kern ? hex(kern._ab_ablwerte()) : null,
                 fokus: fokus ? fokus.id : null,
                 meldung: offen ? { titel: offen.titel, text: offen.text } : null,
+                beschriftungen: kern ? beschriftungstexte() : [],
             };
         },
     };

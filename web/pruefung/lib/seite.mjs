@@ -109,6 +109,43 @@ export async function anwenden(seite, aktion) {
   return meldungen;
 }
 
+// The context menu as it shows: its rows (null for a separator), the switches' states, the
+// highlighted row and its top left corner; null while it is closed.
+export async function menue(seite) {
+  return seite.evaluate(() => {
+    const m = document.getElementById('kontextmenue');
+    if (m.hidden) return null;
+    const a = document.activeElement;
+    const k = m.getBoundingClientRect();
+    return {
+      zeilen: [...m.children].map((e) => (e.getAttribute('role') === 'separator' ? null : e.textContent)),
+      rollen: [...m.children].map((e) => e.getAttribute('role')),
+      an: [...m.querySelectorAll('[role=menuitemcheckbox]')].map((e) => e.getAttribute('aria-checked') === 'true'),
+      markiert: a && a.parentElement === m ? a.textContent : null,
+      imfokus: m.contains(a),
+      links: k.left,
+      oben: k.top,
+    };
+  });
+}
+
+// Opens the plot field's menu with the right mouse button at (x, y) of the field.
+export async function rechtsklick(seite, id = 'pbzfeld', x = 300, y = 100) {
+  const k = await seite.locator(`#${id}`).boundingBox();
+  await seite.mouse.click(k.x + x, k.y + y, { button: 'right' });
+}
+
+// Clicks the open menu's entry of that text.
+export async function menuewahl(seite, text) {
+  const genau = new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
+  const zeile = seite.locator('#kontextmenue > .menuezeile').filter({ hasText: genau });
+  const k = await zeile.boundingBox();
+  if (!k) throw new Error(`kein Eintrag "${text}" im Kontextmenü`);
+  await seite.mouse.move(k.x + k.width / 2, k.y + k.height / 2);
+  await seite.mouse.down();
+  await seite.mouse.up();
+}
+
 // The plot's pixels as RGBA bytes, row by row.
 export async function pixel(seite) {
   const b64 = await seite.evaluate(() => {
