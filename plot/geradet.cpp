@@ -86,15 +86,15 @@ void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, in
     zug.weiter({aus(tabellen::letzterwert), zeile(w.rechts, m, scale)});
 }
 
-void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, double step, double scale, int m,
-                      Passergebnis& ergebnis)
+std::optional<Zweiterpunkt> steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, double step,
+                                             double scale, int m, Passergebnis& ergebnis)
 {
     const int p = eingaben.position;
 
     const auto t = tschritt(eingaben.tschritttext, eingaben.trenner);
     if (!t) {
         ergebnis.fehler = zahltext::ungueltigmeldung(eingaben.tschritttext);
-        return;
+        return std::nullopt;
     }
 
     const Steigung st = steigungberechnen(eingaben.fwerte, p, *t, step, scale, m);
@@ -103,11 +103,11 @@ void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, dou
         // slope to show.
         ergebnis.emtext = std::u16string();
         ergebnis.emlinks = p;
-        return;
+        return std::nullopt;
     }
     if (st.fehler) {
         ergebnis.fehler = std::u16string(*st.fehler);
-        return;
+        return std::nullopt;
     }
 
     flaeche.setzepinselfarbe(blau);
@@ -125,9 +125,10 @@ void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, dou
     if (*st.l == p) {
         // Line t through one sample would divide 0 by 0.
         ergebnis.fehler = std::u16string(fehler::ungueltigeoperation);
-        return;
+        return std::nullopt;
     }
     geradezeichnen(flaeche, eingaben.fwerte, p, *st.l, m, scale);
+    return Zweiterpunkt{*st.l, *t};
 }
 
 } // namespace plot

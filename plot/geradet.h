@@ -46,10 +46,18 @@ struct Geradenwerte {
 };
 Geradenwerte geradenwerte(const tabellen::Tabelle& fwerte, int p, int l);
 
+// The second point of line t as the slope step drew it: sample l (in the table, not p) and the
+// t-step t.
+struct Zweiterpunkt {
+    int l;
+    erweitert t;
+};
+
 // The slope step of a pass, after the graphs: the blue marker, the slope text and em's place
 // in `ergebnis`, then line t. A failure goes into `ergebnis.fehler`; a second sample outside
-// the table gives no marker, no line t and an empty slope text.
-void steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, double step, double scale, int m,
-                      Passergebnis& ergebnis);
+// the table gives no marker, no line t and an empty slope text. Returns the second point when
+// line t was drawn.
+std::optional<Zweiterpunkt> steigungsschritt(Zeichenflaeche& flaeche, const Passeingaben& eingaben, double step,
+                                             double scale, int m, Passergebnis& ergebnis);
 
 } // namespace plot

@@ -8,6 +8,7 @@
 #include "plot/geradet.h"
 #include "plot/stift.h"
 #include "plot/strecken.h"
+#include "plot/zusatz.h"
 #include "zahlen/programmfehler.h"
 #include "zahlen/zahltext.h"
 
@@ -74,7 +75,26 @@ Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben)
         graphzeichnen(flaeche, eingaben.ablwerte, 1, spalten, g.scale, g.mittelzeile);
     }
 
-    steigungsschritt(flaeche, eingaben, *step, g.scale, g.mittelzeile, ergebnis);
+    // Without a polynomial (before the first table command) f' is 0, like the tables.
+    static const tabellen::Polynom null{};
+    const tabellen::Polynom& polynom = eingaben.polynom ? *eingaben.polynom : null;
+    if (eingaben.zusatz.ableitungf) {
+        ableitungfzeichnen(flaeche, polynom, spalten, *step, g.scale, g.mittelzeile);
+    }
+
+    const auto zweiter = steigungsschritt(flaeche, eingaben, *step, g.scale, g.mittelzeile, ergebnis);
+    if (ergebnis.fehler) {
+        return ergebnis;
+    }
+    // After line t, over it; the tangent needs no second sample, the triangle does.
+    if (eingaben.zusatz.tangente) {
+        tangentezeichnen(flaeche, eingaben.fwerte, polynom, eingaben.position, *step, g.scale, g.mittelzeile,
+                         eingaben.trenner);
+    }
+    if (eingaben.zusatz.dreieck && zweiter) {
+        dreieckzeichnen(flaeche, eingaben.fwerte, eingaben.position, zweiter->l, zweiter->t, *step, g.scale,
+                        g.mittelzeile, eingaben.trenner);
+    }
     return ergebnis;
 }
 

@@ -1,6 +1,7 @@
 // The program's figures against values from an independent model in exact rationals
 // (werkzeuge/referenz/referenzwerte.py): sample positions, both tables with their overflows,
-// the pixel rows and columns of the graphs, and the slope step with its text and line t.
+// the pixel rows and columns of the graphs, the slope step with its text and line t, and the
+// tangent and the graph of the exact derivative.
 // Only doubles, ints and texts are compared, bit for bit.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "gemeinsam/testhilfen.h"
 #include "plot/abbildung.h"
 #include "plot/geradet.h"
+#include "plot/zusatz.h"
+#include "tables/ableitung.h"
 #include "tables/tabellenrechnung.h"
 #include "zahlen/steigungstext.h"
 
@@ -66,6 +69,18 @@ Tabelle referenztabelle(const referenzwerte::Tabellenfall& fall)
         f[static_cast<std::size_t>(i)] = alsdouble(fall.f[i]);
     }
     return f;
+}
+
+tabellen::Polynom referenzpolynom(const referenzwerte::Tabellenfall& fall)
+{
+    tabellen::Polynom p;
+    p.art = static_cast<tabellen::Funktionsart>(fall.art);
+    p.k.a = alsdouble(fall.koeffizienten[0]);
+    p.k.b = alsdouble(fall.koeffizienten[1]);
+    p.k.c = alsdouble(fall.koeffizienten[2]);
+    p.k.d = alsdouble(fall.koeffizienten[3]);
+    p.k.e = alsdouble(fall.koeffizienten[4]);
+    return p;
 }
 
 TEST(Referenz, Stellen)
@@ -166,6 +181,53 @@ TEST(Referenz, Steigungsschritt)
         // from one in the values.
         EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.links)), m, skala)), fall.zeilelinks);
         EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.rechts)), m, skala)), fall.zeilerechts);
+    }
+}
+
+TEST(Referenz, Tangente)
+{
+    for (const auto& fall : referenzwerte::tangenten) {
+        const auto& tabelle = referenzwerte::tabellen[fall.tabelle];
+        SCOPED_TRACE(std::string(tabelle.name) + ", p = " + std::to_string(fall.p));
+        const Tabelle f = referenztabelle(tabelle);
+        const tabellen::Polynom polynom = referenzpolynom(tabelle);
+
+        const erweitert s = plot::tangentensteigung(polynom, fall.p, schritt);
+        EXPECT_BITGLEICH(static_cast<double>(s), alsdouble(fall.s));
+        EXPECT_EQ(testhilfen::utf8(plot::tangententext(s, u',')),
+                  "Tangente: m = " + testhilfen::utf8(fall.textkomma));
+        EXPECT_EQ(testhilfen::utf8(plot::tangententext(s, u'.')),
+                  "Tangente: m = " + testhilfen::utf8(fall.textpunkt));
+
+        // The end values from the reference slope, so that a fault in them shows apart from one
+        // in the slope.
+        const plot::Geradenwerte w =
+            plot::tangentenwerte(f, fall.p, static_cast<erweitert>(alsdouble(fall.s)), schritt);
+        EXPECT_BITGLEICH(static_cast<double>(w.links), alsdouble(fall.links));
+        EXPECT_BITGLEICH(static_cast<double>(w.rechts), alsdouble(fall.rechts));
+        EXPECT_EQ(pixel(plot::zeile(w.links, m, skala)), fall.zeilelinks);
+        EXPECT_EQ(pixel(plot::zeile(w.rechts, m, skala)), fall.zeilerechts);
+    }
+}
+
+TEST(Referenz, Ableitungsgraph)
+{
+    for (const auto& graph : referenzwerte::ableitungsgraphen) {
+        const auto& tabelle = referenzwerte::tabellen[graph.tabelle];
+        SCOPED_TRACE(tabelle.name);
+        const tabellen::Polynom polynom = referenzpolynom(tabelle);
+        int falsch = 0;
+        for (int i = 0; i < tabellen::anzahlwerte; ++i) {
+            const erweitert v = plot::ableitungsgraphwert(polynom, i, schritt);
+            const double soll = alsdouble(graph.werte[i]);
+            const double zeile = pixel(plot::zeile(v, m, skala));
+            if ((!testhilfen::bitgleich(static_cast<double>(v), soll) || zeile != graph.zeilen[i]) &&
+                ++falsch <= 3) {
+                ADD_FAILURE() << "f' at sample " << i << ": " << testhilfen::hex(static_cast<double>(v)) << " row "
+                              << zeile << ", not " << testhilfen::hex(soll) << " row " << graph.zeilen[i];
+            }
+        }
+        EXPECT_EQ(falsch, 0);
     }
 }
 

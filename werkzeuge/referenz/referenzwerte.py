@@ -273,6 +273,35 @@ def steigung(f, p, t):
     return w
 
 
+def ableitungswert(art, k, x):
+    """f'(x) in the extended format: n * a exact, the powers as f forms them, in the order
+    ((2a)x) + b; (((3a)x^2) + ((2b)x)) + c; ((((4a)x^3) + ((3b)x^2)) + ((2c)x)) + d."""
+    if art == 0:
+        a, b = k[:2]
+        return eplus(emal(emal(F(2), a), x), b)
+    x2 = emal(x, x)
+    if art == 1:
+        a, b, c = k[:3]
+        return eplus(eplus(emal(emal(F(3), a), x2), emal(emal(F(2), b), x)), c)
+    x3 = emal(x, x2)
+    a, b, c, d = k[:4]
+    return eplus(eplus(eplus(emal(emal(F(4), a), x3), emal(emal(F(3), b), x2)), emal(emal(F(2), c), x)), d)
+
+
+def tangente(f, art, k, p):
+    """The tangent at sample p: its slope f'(x_p) as a double, and its values at samples 0 and
+    600, fwerte[p] - ((p * step) * s) and fwerte[p] + (((600 - p) * step) * s), with their rows."""
+    s = r53(ableitungswert(art, k, stelle(p)))
+    links = r53(eminus(f[p], emal(emal(F(p), SCHRITT), s)))
+    rechts = r53(eplus(f[p], emal(emal(F(LETZTER - p), SCHRITT), s)))
+    return {"s": s, "links": links, "rechts": rechts, "zeilelinks": zeile(links), "zeilerechts": zeile(rechts)}
+
+
+def ableitungsgraph(art, k):
+    """The values of the graph of f' at every sample, as doubles."""
+    return [r53(ableitungswert(art, k, stelle(i))) for i in range(LETZTER + 1)]
+
+
 # --------------------------------------------------------------------------------------------
 # Slope text: 18 significant digits rounded to nearest, cut to 15, general format.
 
@@ -382,6 +411,20 @@ def selbstpruefung():
     assert st == 2 and abl == [] and alsfloat(f[0]) == 1.62e308
     st, f, _ = tabellenfuellen(0, [F(0), naechsterdouble("1e307"), naechsterdouble("1.7e308")])
     assert st == 1 and len(f) == 398
+
+    # The tangent of x^2: at x_400 (a little above 1) slope 2 and the line 2x - 1, rows 900 and -300;
+    # at x_300 (6.2e-17, not 0) a slope of 1.2e-16 that leaves both rows on the axis.
+    x2 = [F(1), F(0), F(0), F(0), F(0)]
+    _, fq, _ = tabellenfuellen(0, x2)
+    for p, text, zeilen in ((400, "2", (900, -300)), (300, "1,2490009027033E-16", (200, 200)),
+                            (0, "-6", (-700, 2900)), (600, "6", (2900, -700))):
+        w = tangente(fq, 0, x2, p)
+        assert steigungstext(w["s"], ",") == text, (p, steigungstext(w["s"], ","))
+        assert (w["zeilelinks"], w["zeilerechts"]) == zeilen, (p, w["zeilelinks"], w["zeilerechts"])
+    # f' of the kinds with all coefficients 1 at x = -3 and x = 3: 2x + 1; 3x^2 + 2x + 1; 4x^3 + 3x^2 + 2x + 1.
+    for art, links, rechts in ((0, -5, 7), (1, 22, 34), (2, -86, 142)):
+        g = ableitungsgraph(art, eins)
+        assert (g[0], g[LETZTER]) == (F(links), F(rechts)), (art, g[0], g[LETZTER])
 
     texte = [
         (2.0, "2"), (100.0, "100"), (-0.5, "-0,5"), (1 / 3, "0,333333333333333"),
@@ -593,6 +636,113 @@ def steigungsfaelle(tabellen, z):
     return faelle
 
 
+def tangentenfaelle(tabellen):
+    """(table index, p) over the three kinds, every row in the int range: named positions of x^2,
+    random ones, and positions where another order of f' or of the end values would give another
+    double (Horner's form of f', a factor 3 applied after the product, the step applied to the
+    slope first, the distances in x taken from the sample positions)."""
+    namen = {name: n for n, (name, *_rest) in enumerate(tabellen)}
+    faelle = []
+
+    def passt(n, p):
+        name, art, texte, k, (stand, f, abl) = tabellen[n]
+        try:
+            w = tangente(f, art, k, p)
+        except Ueberlauf:
+            return False
+        return passtint(w["zeilelinks"], w["zeilerechts"])
+
+    for p in (0, 1, 150, 200, 299, 300, 301, 400, 599, 600):
+        faelle.append((namen["grad2 x^2"], p))
+    for name in ("grad2 nullen", "grad4 negative nullen", "grad3 negative nullen"):
+        faelle.append((namen[name], 123))
+
+    z = Zufall(0x54616E67656E7465)  # fixed seed of its own, so the older cases keep their values
+    brauchbar = {art: [n for n, fall in enumerate(tabellen) if fall[4][0] == 0 and fall[1] == art] for art in (0, 1, 2)}
+    for art in (0, 1, 2):
+        zahl = 0
+        while zahl < 35:
+            n = z.wahl(brauchbar[art])
+            p = z.zwischen(0, LETZTER)
+            if passt(n, p):
+                faelle.append((n, p))
+                zahl += 1
+
+    # Other orders of the same operations, each with the cases where it would give another double.
+    def steigungen(art, k, x):
+        """f' in the orders that a fault could take instead."""
+        if art == 1:
+            a, b, c = k[:3]
+            return {"horner": eplus(emal(eplus(emal(emal(F(3), a), x), emal(F(2), b)), x), c),
+                    "3 nach dem produkt": eplus(eplus(emal(F(3), emal(a, emal(x, x))), emal(emal(F(2), b), x)), c)}
+        if art == 2:
+            a, b, c, d = k[:4]
+            x2 = emal(x, x)
+            return {"horner": eplus(emal(eplus(emal(eplus(emal(emal(F(4), a), x), emal(F(3), b)), x),
+                                               emal(F(2), c)), x), d),
+                    "3 nach dem produkt": eplus(eplus(eplus(emal(emal(F(4), a), emal(x, x2)), emal(F(3), emal(b, x2))),
+                                                      emal(emal(F(2), c), x)), d)}
+        return {}
+
+    def enden(f, p, x, s):
+        return {"schritt zuerst an der steigung": (r53(eminus(f[p], emal(F(p), emal(SCHRITT, s)))),
+                                                   r53(eplus(f[p], emal(F(LETZTER - p), emal(SCHRITT, s))))),
+                "abstand aus den stellen": (r53(eminus(f[p], emal(eplus(x, F(3)), s))),
+                                            r53(eplus(f[p], emal(eminus(F(3), x), s))))}
+
+    gefunden = {}
+
+    def pruefe(n, p):
+        name, art, texte, k, (stand, f, abl) = tabellen[n]
+        if not passt(n, p):
+            return
+        w = tangente(f, art, k, p)
+        x = stelle(p)
+        for was, v in steigungen(art, k, x).items():
+            try:
+                andere = r53(v)
+            except Ueberlauf:
+                andere = None
+            schluessel = (art, was)
+            if andere != w["s"] and len(gefunden.setdefault(schluessel, [])) < 3:
+                gefunden[schluessel].append((n, p))
+        for was, e in enden(f, p, x, w["s"]).items():
+            schluessel = (art, was)
+            if e != (w["links"], w["rechts"]) and len(gefunden.setdefault(schluessel, [])) < 3:
+                gefunden[schluessel].append((n, p))
+
+    # Near the zeros of f' its terms cancel, so that a difference in one of them shows in the
+    # double: every position of the tables built from their zeros.
+    for n, fall in enumerate(tabellen):
+        if "nullstelle" in fall[0] and fall[4][0] == 0 and fall[1] > 0:
+            for p in range(0, LETZTER + 1):
+                pruefe(n, p)
+    for _ in range(3000):
+        art = z.wahl((0, 1, 2))
+        pruefe(z.wahl(brauchbar[art]), z.zwischen(0, LETZTER))
+    for art in (0, 1, 2):
+        for was in ("abstand aus den stellen",) + (("horner", "3 nach dem produkt") if art else ()):
+            assert gefunden.get((art, was)), ("no case where the order matters", art, was)
+    for schluessel in sorted(gefunden):
+        faelle.extend(gefunden[schluessel])
+    return faelle
+
+
+# Polynomials whose f' has zeros near samples: there its terms cancel almost wholly, so that any
+# other order of them gives another double. f' = 2.1 (x - 1.23) (x + 0.7), f' = 2.1 (x - 1.23)^2
+# (nearly zero over several samples) and f' = 2.8 (x - 1.5) (x + 0.9) (x - 0.3), up to the rounding
+# of the coefficients; a = 0.7, not 1, so that a product with a is rounded too.
+TANGENTENTABELLEN = (
+    ("grad3 f' mit nullstellen 1.23 -0.7", 1, ["0.7", "-0.5565", "-1.8081", "0.5"]),
+    ("grad3 f' mit doppelter nullstelle 1.23", 1, ["0.7", "-2.583", "3.17709", "-1"]),
+    ("grad4 f' mit nullstellen 1.5 -0.9 0.3", 2, ["0.7", "-0.84", "-1.638", "1.134", "0"]),
+)
+
+# The tables whose graph of f' the tests check at every sample.
+ABLEITUNGSGRAPHEN = ("grad2 x^2", "grad2 viertel", "grad3 einsen", "grad3 -14 -5 -45 -0.9", "grad4 einsen",
+                     "grad4 1/3", "grad3 f' mit nullstellen 1.23 -0.7", "grad4 f' mit nullstellen 1.5 -0.9 0.3")
+
+
 # --------------------------------------------------------------------------------------------
 # Output.
 
@@ -619,6 +769,9 @@ def cstring(text):
 def erzeugen():
     selbstpruefung()
     tabellen, z = tabellenfaelle()
+    # The tables for the tangent alone come last, so that the slope step's cases stay as they were.
+    alte = len(tabellen)
+    tabellen += [(name, art, texte, koeffizienten(texte)) for name, art, texte in TANGENTENTABELLEN]
     ergebnisse = []
     for name, art, texte, k in tabellen:
         ergebnisse.append((name, art, texte, k, tabellenfuellen(art, k)))
@@ -715,7 +868,7 @@ def erzeugen():
     w("")
     w("inline constexpr Steigungsfall steigungen[] = {")
     anzahl = 0
-    for tabelle, p, t in steigungsfaelle(ergebnisse, z):
+    for tabelle, p, t in steigungsfaelle(ergebnisse[:alte], z):
         f = eintraege[tabelle][10]
         tw = naechsterdouble(t)
         s = steigung(f, p, tw)
@@ -743,8 +896,60 @@ def erzeugen():
         w("    {0x%016xu, u%s, u%s}," % (bits(v), cstring(steigungstext(v, ",")), cstring(steigungstext(v, "."))))
     w("};")
     w("")
+    w("struct Tangentenfall {")
+    w("    int tabelle; // index into tabellen")
+    w("    int p;")
+    w("    std::uint64_t s;      // f'(x_p), rounded to a double")
+    w("    const char16_t* textkomma;")
+    w("    const char16_t* textpunkt;")
+    w("    std::uint64_t links;  // the tangent at sample 0")
+    w("    std::uint64_t rechts; // the tangent at sample 600")
+    w("    int zeilelinks;")
+    w("    int zeilerechts;")
+    w("};")
+    w("")
+    w("inline constexpr Tangentenfall tangenten[] = {")
+    tangenten = 0
+    for tabelle, p in tangentenfaelle(ergebnisse):
+        name, art, texte, k, (stand, f, abl) = ergebnisse[tabelle]
+        t = tangente(f, art, k, p)
+        tangenten += 1
+        w("    {%d, %d, 0x%016xu, u%s, u%s, 0x%016xu, 0x%016xu, %d, %d}," % (
+            tabelle, p, bits(t["s"]), cstring(steigungstext(t["s"], ",")), cstring(steigungstext(t["s"], ".")),
+            bits(t["links"]), bits(t["rechts"]), int(wert(t["zeilelinks"])), int(wert(t["zeilerechts"]))))
+    w("};")
+    w("")
+    namen = {name: n for n, (name, *_rest) in enumerate(ergebnisse)}
+    graphen = []
+    for name in ABLEITUNGSGRAPHEN:
+        n = namen[name]
+        _, art, _, k, _ = ergebnisse[n]
+        werte = ableitungsgraph(art, k)
+        zeilen = [zeile(v) for v in werte]
+        assert passtint(*zeilen), name
+        w("// f' of %s" % name)
+        w("inline constexpr std::uint64_t ableitung%d_werte[] = {" % n)
+        w(hexliste(werte))
+        w("};")
+        w("inline constexpr int ableitung%d_zeilen[] = {" % n)
+        w(intliste(zeilen))
+        w("};")
+        graphen.append(n)
+    w("")
+    w("struct Ableitungsgraph {")
+    w("    int tabelle;                // index into tabellen")
+    w("    const std::uint64_t* werte; // f'(x_i) for i = 0..600, rounded to doubles")
+    w("    const int* zeilen;          // their rows")
+    w("};")
+    w("")
+    w("inline constexpr Ableitungsgraph ableitungsgraphen[] = {")
+    for n in graphen:
+        w("    {%d, ableitung%d_werte, ableitung%d_zeilen}," % (n, n, n))
+    w("};")
+    w("")
     w("} // namespace referenzwerte")
     assert anzahl >= 200
+    assert tangenten >= 100
     return "\n".join(aus) + "\n"
 
 
