@@ -95,6 +95,8 @@ public:
     // The client area, which scrolls when it is smaller than the controls need.
     QWidget* klientbereich() const { return klient_; }
     plattform::Tastatur* tastatur() const { return tastatur_; }
+    // The window's rules and what they keep (the switches, the polynomial), for tests.
+    const modell::Fenstermodell& fenstermodell() const { return *modell_; }
 
 protected:
     void changeEvent(QEvent* ereignis) override;

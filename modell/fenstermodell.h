@@ -176,6 +176,8 @@ public:
 
     // The switches as they are (all off at start).
     plot::Zusatzanzeigen zusatz() const { return zusatz_; }
+    // The polynomial the pass draws the tangent and f' of.
+    const tabellen::Polynom& polynom() const { return polynom_; }
 
     // The error box for a picture file that could not be written.
     Wirkung speicherfehler(std::u16string_view datei) const;

@@ -1,5 +1,6 @@
 // The texts that Qt itself supplies are German whatever the locale: the context menus of the
-// edit fields, the memos and the scroll bar, with German key names in their shortcuts.
+// edit fields and the memos, with German key names in their shortcuts. The scroll bar shows
+// the program's menu, whose own texts are German anyway.
 // CTest runs this group a second time under English and C locales.
 
 #include <QAction>
@@ -69,8 +70,10 @@ TEST_F(QtTexte, KontextmenuesSindDeutsch)
         {"Memo3", fenster->Memo3->viewport(), bearbeiten},
         {"sbpos",
          fenster->sbpos,
-         {"Hierher scrollen", "", "Linker Rand", "Rechter Rand", "", "Eine Seite nach links",
-          "Eine Seite nach rechts", "", "Nach links scrollen", "Nach rechts scrollen"}},
+         {"Bild kopieren", "Bild als PNG speichern \u2026", "Bild als SVG speichern \u2026",
+          "Wertetabelle kopieren", "", "Tangente zeigen", "Ableitung f\u2032 zeigen", "Steigungsdreieck zeigen",
+          "", "Linker Rand", "Rechter Rand", "", "Eine Seite nach links", "Eine Seite nach rechts", "",
+          "Nach links scrollen", "Nach rechts scrollen"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

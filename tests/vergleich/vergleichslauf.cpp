@@ -11,13 +11,24 @@
 //   {"a":"enter"}                            Enter where the focus is (not in a memo, not on "Ende")
 //   {"a":"tab","rueck":true}                 Tab or Shift+Tab
 //   {"a":"taste","taste":"ArrowRight"}       a key on the scroll bar, only while it has the focus
+//   {"a":"schalter","n":0}                   a switch of the plot field's context menu, 0
+//                                            "Tangente zeigen", 1 "Ableitung f′ zeigen", 2
+//                                            "Steigungsdreieck zeigen": a right click at (10, 390)
+//                                            of the plot field, which no panel covers, then the
+//                                            entry clicked; nothing while the field is hidden
 // Every message is answered at once (the recorder stands in for the dialogs).
 //
 // State line: em, emLinks, the visibility of the plot field and the panels, the texts, the
 // focus, the scroll position, the messages of this action, a SHA-256 of both tables' bit
 // patterns and a SHA-256 of the plot's pixels (R, G, B per pixel, row by row) outside the
-// boxes given with --auslassen. With --voll N the line of step N also carries both tables in
-// hex and every pixel in base64, to show where a difference lies.
+// boxes given with --auslassen and outside the boxes of the labels listed in "zusatztexte".
+// "zusatztexte" lists, as [x, y, text], the labels of the pass whose top-left corner lies in
+// none of the --auslassen boxes (the switches' labels; none while all are off, so a list without
+// switches gives the lines it always gave); each is left out of the picture in the box
+// [x - 4, y - 4, 8 * (UTF-16 units) + 8, 21], logical pixels, scaled to the device as
+// --auslassen boxes are (the page side scales its boxes the same way). With --voll N the line of
+// step N also carries both tables in hex and every pixel in base64, to show where a difference
+// lies.
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +49,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -45,13 +58,18 @@
 #include <optional>
 #include <vector>
 
+#include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/menuehilfe.h"
 #include "main/Ufunkt.h"
+#include "modell/kontextmenue.h"
 #include "plattform/anwendung.h"
 #include "plattform/meldungen.h"
+#include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/zeichenfeld.h"
 #include "plot/geraeteflaeche.h"
+#include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
 
 namespace {
@@ -143,6 +161,13 @@ public:
         for (const auto& [w, name] : liste) {
             namen_[w] = QString::fromLatin1(name);
         }
+        // The window's own paint handler, then the same pass again on a recorder for its labels.
+        f.pbzfeld->beimalen([this] {
+            f_.fzeichnen(f_.pbzfeld);
+            if (auto neu = zusatzbeschriftungen()) {
+                beschriftungen_ = std::move(*neu);
+            }
+        });
     }
 
     // One action, then everything it queued (deferred error boxes, repaints).
@@ -162,6 +187,8 @@ public:
                             rueck ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (art == QLatin1String("taste")) {
             taste(aktion.value(QLatin1String("taste")).toString());
+        } else if (art == QLatin1String("schalter")) {
+            schalter(aktion.value(QLatin1String("n")).toInt(-1));
         } else {
             abbrechen(QStringLiteral("unbekannte Aktion '%1'").arg(art));
         }
@@ -219,12 +246,24 @@ public:
         }
         z[QLatin1String("tabellen")] = QString::fromLatin1(tabellen.result().toHex());
 
+        // The labels beyond the fixed boxes, and their boxes at the device's ratio.
+        const qreal s = f_.pbzfeld->devicePixelRatioF();
+        std::vector<QRect> textkaesten;
+        QJsonArray zusatztexte;
+        for (const auto& [x, y, text] : beschriftungen_) {
+            zusatztexte.append(QJsonArray{x, y, plattform::qtext(text)});
+            const int b = 8 * static_cast<int>(text.size()) + 8;
+            textkaesten.emplace_back(
+                static_cast<int>(std::floor((x - 4) * s)) - 1, static_cast<int>(std::floor((y - 4) * s)) - 1,
+                static_cast<int>(std::ceil(b * s)) + 2, static_cast<int>(std::ceil(21 * s)) + 2);
+        }
+        z[QLatin1String("zusatztexte")] = zusatztexte;
+
         const QImage& bild = f_.pbzfeld->bild();
         if (bild.isNull()) {
             z[QLatin1String("bild")] = QJsonValue::Null;
         } else {
             // At the screen's ratio (QT_SCALE_FACTOR), as the page draws at the browser's.
-            const qreal s = f_.pbzfeld->devicePixelRatioF();
             if (bild.width() != plot::Geraeteflaeche::geraetemass(600, s) ||
                 bild.height() != plot::Geraeteflaeche::geraetemass(400, s)) {
                 abbrechen(
@@ -242,7 +281,7 @@ public:
                     if (voll) {
                         alle.append(rgb, 3);
                     }
-                    if (!ausgelassen(x, y)) {
+                    if (!ausgelassen(x, y, textkaesten)) {
                         zeile.append(rgb, 3);
                     }
                 }
@@ -261,14 +300,56 @@ public:
     }
 
 private:
-    bool ausgelassen(int x, int y) const
+    bool ausgelassen(int x, int y, const std::vector<QRect>& textkaesten) const
     {
-        for (const QRect& r : e_.auslassen) {
-            if (r.contains(x, y)) {
-                return true;
+        for (const auto* kaesten : {&e_.auslassen, &textkaesten}) {
+            for (const QRect& r : *kaesten) {
+                if (r.contains(x, y)) {
+                    return true;
+                }
             }
         }
         return false;
+    }
+
+    struct Beschriftung {
+        int x;
+        int y;
+        std::u16string text;
+    };
+
+    // The labels the window's pass has just drawn, found by running the same pass on a
+    // recorder, without those whose corner lies in a fixed box (the axes' labels); nothing when
+    // the pass failed, whose picture the window does not show.
+    std::optional<std::vector<Beschriftung>> zusatzbeschriftungen() const
+    {
+        const modell::Fenstermodell& m = f_.fenstermodell();
+        const std::u16string schrittweite(plattform::u16(f_.efdx->text()));
+        const std::u16string tschritt(plattform::u16(f_.etdx->text()));
+        const plot::Passeingaben eingaben{
+            fwerte,     ablwerte,   schrittweite, tschritt, f_.cbabl->isChecked(), f_.sbpos->value(),
+            e_.trenner, m.zusatz(), &m.polynom()};
+        testhilfen::Aufzeichner aufzeichner;
+        try {
+            if (plot::zeichenpass(aufzeichner, eingaben).fehler) {
+                return std::nullopt;
+            }
+        } catch (...) {
+            return std::nullopt;
+        }
+        const qreal s = f_.pbzfeld->devicePixelRatioF();
+        std::vector<Beschriftung> liste;
+        for (const testhilfen::Aufruf& a : aufzeichner.von(testhilfen::Aufruf::Art::text)) {
+            const int x = static_cast<int>(a.x1);
+            const int y = static_cast<int>(a.y1);
+            const QPoint ecke(static_cast<int>(std::floor(x * s)), static_cast<int>(std::floor(y * s)));
+            const bool fest = std::any_of(e_.auslassen.begin(), e_.auslassen.end(),
+                                          [&](const QRect& r) { return r.contains(ecke); });
+            if (!fest) {
+                liste.push_back({x, y, a.text});
+            }
+        }
+        return liste;
     }
 
     QJsonValue fokusname() const
@@ -375,10 +456,36 @@ private:
         QTest::keyClick(f_.sbpos, it->second);
     }
 
+    void schalter(int n)
+    {
+        if (n < 0 || n > 2) {
+            abbrechen(QStringLiteral("unbekannter Schalter %1").arg(n));
+        }
+        if (!f_.pbzfeld->isVisible()) {
+            return;
+        }
+        const QPoint ort = f_.pbzfeld->mapTo(&f_, QPoint(10, 390));
+        if (f_.childAt(ort) != f_.pbzfeld) {
+            return;
+        }
+        const auto befehl = static_cast<modell::Menuebefehl>(static_cast<int>(modell::Menuebefehl::tangente) + n);
+        const QString eintrag = plattform::qtext(modell::menuetext(befehl));
+        testhilfen::immenue([&] { QTest::mouseClick(f_.windowHandle(), Qt::RightButton, Qt::NoModifier, ort); },
+                            [&](QMenu& menue) { testhilfen::klickeeintrag(menue, eintrag); });
+        // The offscreen platform leaves the window inactive after a popup, and with it no
+        // control focused; a window system gives the activation back.
+        f_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f_)) {
+            abbrechen(QStringLiteral("das Fenster wird nach dem Menü nicht wieder aktiv"));
+        }
+    }
+
     Tffunkt& f_;
     std::vector<plattform::Meldung>& meldungen_;
     const Einstellungen& e_;
     std::map<QWidget*, QString> namen_;
+    // The labels of the picture on screen, that of the last pass that completed.
+    std::vector<Beschriftung> beschriftungen_;
 };
 
 void zeileschreiben(QTextStream& aus, QJsonObject zustand, long schritt)
