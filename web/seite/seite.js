@@ -971,13 +971,19 @@
         return werte;
     }
 
-    // The labels of the last completed pass.
-    function beschriftungstexte() {
-        const texte = [];
+    // The labels of the last completed pass: the top left corner of each one's cell in the
+    // field's own pixels (the core gives the device's), and its text.
+    function beschriftungen() {
+        const liste = [];
+        const s = kern._ab_passverhaeltnis();
         for (let i = 0; i < kern._ab_beschriftungen(); ++i) {
-            texte.push(zeichenkette(kern._ab_beschriftungstext(i), kern._ab_beschriftungstextlaenge(i)));
+            liste.push([
+                Math.round(kern._ab_beschriftungx(i) / s),
+                Math.round(kern._ab_beschriftungy(i) / s),
+                zeichenkette(kern._ab_beschriftungstext(i), kern._ab_beschriftungstextlaenge(i)),
+            ]);
         }
-        return texte;
+        return liste;
     }
 
     // What the tests read: the state of the window as the desktop program reports it.
@@ -993,7 +999,7 @@
                 ablwerte: kern ? hex(kern._ab_ablwerte()) : null,
                 fokus: fokus ? fokus.id : null,
                 meldung: offen ? { titel: offen.titel, text: offen.text } : null,
-                beschriftungen: kern ? beschriftungstexte() : [],
+                beschriftungen: kern ? beschriftungen() : [],
             };
         },
     };

@@ -2,6 +2,8 @@
 // action, read the state through the test hook and the canvas.
 
 export const felder = ['eka', 'ekb', 'ekc', 'ekd', 'eke', 'etdx'];
+// The switches of the plot field's context menu, as the comparison run numbers them.
+export const schaltertexte = ['Tangente zeigen', 'Ableitung f′ zeigen', 'Steigungsdreieck zeigen'];
 
 // The four axis labels are drawn by each platform's own text rendering; their cells (at
 // 520/5/305/305, 210/210/5/385, 13 high) are left out of every pixel comparison, with a
@@ -102,6 +104,16 @@ export async function anwenden(seite, aktion) {
     case 'taste':
       if ((await fokus(seite)) === 'sbpos') await seite.keyboard.press(aktion.taste);
       break;
+    case 'schalter': {
+      // A right click at (10, 390) of the plot field, where no panel lies, then the switch.
+      if (!(await zustand(seite)).feldsichtbar) break;
+      const k = await seite.locator('#pbzfeld').boundingBox();
+      const [x, y] = [k.x + 10, k.y + 390];
+      if ((await seite.evaluate(([x, y]) => document.elementFromPoint(x, y)?.id, [x, y])) !== 'pbzfeld') break;
+      await seite.mouse.click(x, y, { button: 'right' });
+      await menuewahl(seite, schaltertexte[aktion.n]);
+      break;
+    }
     default:
       throw new Error(`unbekannte Aktion ${aktion.a}`);
   }
@@ -165,7 +177,8 @@ export function rgb(punkte, x, y, breite = 600) {
 
 // The state in the shape the desktop replay program prints (see tests/vergleich/), hashed in
 // the page the same way: SHA-256 of the tables' hex digits, of the R, G, B bytes outside the
-// label boxes.
+// label boxes (the fixed ones in device pixels, and one around each label of the switches: the
+// labels whose corner lies in none of the fixed boxes, listed as zusatztexte).
 export async function vergleichszustand(seite, meldungen, kaesten = beschriftungskaesten) {
   const z = await seite.evaluate(async ({ felder, kaesten }) => {
     const h = window.ableitung.zustand();
@@ -193,9 +206,19 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       window.__vergleichspunkte = Uint32Array.from(liste);
     }
     const punkte = window.__vergleichspunkte;
+    const s = window.devicePixelRatio;
+    const imkasten = (x, y, liste) => liste.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
+    const zusatztexte = h.beschriftungen.filter(([x, y]) => !imkasten(Math.floor(x * s), Math.floor(y * s), kaesten));
+    const textkaesten = zusatztexte.map(([x, y, text]) => [
+      Math.floor((x - 4) * s) - 1,
+      Math.floor((y - 4) * s) - 1,
+      Math.ceil((8 * text.length + 8) * s) + 2,
+      Math.ceil(21 * s) + 2,
+    ]);
     const aus = new Uint8Array(punkte.length * 3);
     let n = 0;
     for (const i of punkte) {
+      if (textkaesten.length && imkasten((i >> 2) % c.width, Math.floor((i >> 2) / c.width), textkaesten)) continue;
       aus[n++] = d[i];
       aus[n++] = d[i + 1];
       aus[n++] = d[i + 2];
@@ -211,7 +234,8 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       cbabl: zu(el('cbabl')).checked,
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
-      bild: await hex(aus),
+      zusatztexte,
+      bild: await hex(aus.subarray(0, n)),
     };
   }, { felder, kaesten });
   z.meldungen = meldungen.map((m) => [

@@ -271,12 +271,12 @@ describe('Kontextmenü', () => {
     const eigenes = {
       'Tangente zeigen': (z, rote) => {
         assert.ok(rote > 300, `Tangente: ${rote} rote Punkte`);
-        assert.ok(z.beschriftungen.some((b) => b.startsWith('Tangente: m = ')), z.beschriftungen.join(' | '));
+        assert.ok(z.beschriftungen.some(([, , b]) => b.startsWith('Tangente: m = ')), JSON.stringify(z.beschriftungen));
       },
       'Ableitung f′ zeigen': (z, rote) => assert.ok(rote > 100, `Ableitung: ${rote} rote Punkte`),
       'Steigungsdreieck zeigen': (z) => {
-        assert.ok(z.beschriftungen.some((b) => b.startsWith('Δx = ')), z.beschriftungen.join(' | '));
-        assert.ok(z.beschriftungen.some((b) => b.startsWith('Δy = ')), z.beschriftungen.join(' | '));
+        assert.ok(z.beschriftungen.some(([, , b]) => b.startsWith('Δx = ')), JSON.stringify(z.beschriftungen));
+        assert.ok(z.beschriftungen.some(([, , b]) => b.startsWith('Δy = ')), JSON.stringify(z.beschriftungen));
       },
     };
     for (const text of schalter) {
@@ -294,7 +294,7 @@ describe('Kontextmenü', () => {
     assert.deepEqual((await menue(seite)).an, [true, true, true]);
     await seite.keyboard.press('Escape');
     const alle = await zustand(seite);
-    for (const b of ['Tangente: m = ', 'Δx = ', 'Δy = ']) assert.ok(alle.beschriftungen.some((t) => t.startsWith(b)), b);
+    for (const b of ['Tangente: m = ', 'Δx = ', 'Δy = ']) assert.ok(alle.beschriftungen.some(([, , t]) => t.startsWith(b)), b);
     // Moving the bar with them on, then all off: the picture of today at the same place.
     await rollenzu(seite, 401);
     await rollenzu(seite, 400);
@@ -421,7 +421,7 @@ describe('Kontextmenü', () => {
       assert.deepEqual([gelesen.wurzel, gelesen.ns], ['svg', 'http://www.w3.org/2000/svg']);
       assert.deepEqual([gelesen.breite, gelesen.hoehe], ['600', '400']);
       // The labels are those of the picture shown: the four of the axes and the tangent's.
-      assert.deepEqual(gelesen.texte, (await zustand(seite)).beschriftungen);
+      assert.deepEqual(gelesen.texte, (await zustand(seite)).beschriftungen.map(([, , t]) => t));
       assert.ok(gelesen.texte.some((t) => t.startsWith('Tangente: m = ')));
       assert.ok(gelesen.schriften.every((f) => /Liberation Sans/.test(f)), JSON.stringify(gelesen.schriften));
       assert.deepEqual(fehler, []);
