@@ -175,12 +175,33 @@ export function rgb(punkte, x, y, breite = 600) {
   return [punkte[i], punkte[i + 1], punkte[i + 2]];
 }
 
+export const imkasten = (x, y, kaesten) =>
+  kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
+
+// The box left out around a label of the switches (its cell's corner at x, y of the field, its
+// text), in device pixels at ratio s: room for letters up to 8 pixels wide and a pixel for a
+// fractional edge, as the desktop side takes it.
+export function zusatzkasten(x, y, text, s) {
+  return [
+    Math.floor((x - 4) * s) - 1,
+    Math.floor((y - 4) * s) - 1,
+    Math.ceil((8 * text.length + 8) * s) + 2,
+    Math.ceil(21 * s) + 2,
+  ];
+}
+
 // The state in the shape the desktop replay program prints (see tests/vergleich/), hashed in
 // the page the same way: SHA-256 of the tables' hex digits, of the R, G, B bytes outside the
 // label boxes (the fixed ones in device pixels, and one around each label of the switches: the
 // labels whose corner lies in none of the fixed boxes, listed as zusatztexte).
 export async function vergleichszustand(seite, meldungen, kaesten = beschriftungskaesten) {
-  const z = await seite.evaluate(async ({ felder, kaesten }) => {
+  const { beschriftungen, s } = await seite.evaluate(() => ({
+    beschriftungen: window.ableitung.zustand().beschriftungen,
+    s: window.devicePixelRatio,
+  }));
+  const zusatztexte = beschriftungen.filter(([x, y]) => !imkasten(Math.floor(x * s), Math.floor(y * s), kaesten));
+  const textkaesten = zusatztexte.map(([x, y, text]) => zusatzkasten(x, y, text, s));
+  const z = await seite.evaluate(async ({ felder, kaesten, textkaesten }) => {
     const h = window.ableitung.zustand();
     const el = (id) => document.getElementById(id);
     const zu = (e) => (e.matches('input') ? e : e.querySelector('input'));
@@ -206,15 +227,7 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       window.__vergleichspunkte = Uint32Array.from(liste);
     }
     const punkte = window.__vergleichspunkte;
-    const s = window.devicePixelRatio;
     const imkasten = (x, y, liste) => liste.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
-    const zusatztexte = h.beschriftungen.filter(([x, y]) => !imkasten(Math.floor(x * s), Math.floor(y * s), kaesten));
-    const textkaesten = zusatztexte.map(([x, y, text]) => [
-      Math.floor((x - 4) * s) - 1,
-      Math.floor((y - 4) * s) - 1,
-      Math.ceil((8 * text.length + 8) * s) + 2,
-      Math.ceil(21 * s) + 2,
-    ]);
     const aus = new Uint8Array(punkte.length * 3);
     let n = 0;
     for (const i of punkte) {
@@ -234,10 +247,10 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       cbabl: zu(el('cbabl')).checked,
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
-      zusatztexte,
       bild: await hex(aus.subarray(0, n)),
     };
-  }, { felder, kaesten });
+  }, { felder, kaesten, textkaesten });
+  z.zusatztexte = zusatztexte;
   z.meldungen = meldungen.map((m) => [
     m.titel === 'Information' ? 'information' : m.titel === 'Ableitung' ? 'fehler' : `Titel ${m.titel}`,
     m.text,
