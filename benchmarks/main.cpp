@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/Ufunkt.h"
@@ -161,6 +162,19 @@ int main(int argc, char** argv)
                                 pass.cpu, ref.cpu, pass.cpu / ref.cpu);
                 }
             }
+        }
+    }
+
+    // What the extra displays cost the pass's arithmetic, and the vector drawing against the raster.
+    for (const auto& [passname, referenz] :
+         {std::pair<std::string, std::string>{"PassrechnungMitZusatz", "Passrechnung"},
+          {"Svgpass", "Rasterpass/verhaeltnis:1"}}) {
+        const auto pass = erfasser.zeit(passname);
+        const auto ref = erfasser.zeit(referenz);
+        if (pass.real > 0 && ref.real > 0 && ref.cpu > 0) {
+            std::printf("%s / %s: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", passname.c_str(),
+                        referenz.c_str(), pass.real, ref.real, pass.real / ref.real, pass.cpu, ref.cpu,
+                        pass.cpu / ref.cpu);
         }
     }
 

@@ -19,6 +19,7 @@
 #include "plattform/qtzeichenflaeche.h"
 #include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
+#include "plot/svgflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
 
@@ -171,6 +172,36 @@ void Passrechnung(benchmark::State& state)
     }
 }
 BENCHMARK(Passrechnung)->Unit(benchmark::kMicrosecond);
+
+// The same with f', the tangent and the slope triangle, whose f' costs one evaluation of the
+// derivative per sample; against Passrechnung.
+void PassrechnungMitZusatz(benchmark::State& state)
+{
+    Leereflaeche flaeche;
+    static const tabellen::Polynom quadrat{tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}};
+    plot::Passeingaben e = eingaben();
+    e.zusatz = {true, true, true};
+    e.polynom = &quadrat;
+    for (auto _ : state) {
+        plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+}
+BENCHMARK(PassrechnungMitZusatz)->Unit(benchmark::kMicrosecond);
+
+// The pass as a vector drawing, with its document; against Rasterpass.
+void Svgpass(benchmark::State& state)
+{
+    const plot::Passeingaben e = eingaben();
+    for (auto _ : state) {
+        plot::Svgflaeche flaeche;
+        plot::Passergebnis ergebnis = plot::zeichenpass(flaeche, e);
+        std::string svg = flaeche.svg();
+        benchmark::DoNotOptimize(ergebnis);
+        benchmark::DoNotOptimize(svg);
+    }
+}
+BENCHMARK(Svgpass)->Unit(benchmark::kMicrosecond);
 
 // The same picture, one QPainter call per recorded step, pens switched only where they change.
 void Referenz(benchmark::State& state)

@@ -21,6 +21,8 @@ inline constexpr Farbe schwarz = 0x000000; // clBlack
 inline constexpr Farbe weiss = 0xFFFFFF;   // clWhite
 inline constexpr Farbe gruen = 0x008000;   // clGreen
 inline constexpr Farbe blau = 0x0000FF;    // clBlue
+inline constexpr Farbe rot = 0xFF0000;     // clRed: f' and the tangent
+inline constexpr Farbe fuchsia = 0xFF00FF; // clFuchsia: the slope triangle
 
 class Zeichenflaeche {
 public:

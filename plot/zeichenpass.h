@@ -1,7 +1,9 @@
 #pragma once
 // One paint pass of the plot field: background, axes with labels, the graph of f, the
-// difference-quotient graph when asked for, then the marker, the slope text and line t for
-// the scroll position.
+// difference-quotient graph when asked for, the graph of f' when asked for, then the marker,
+// the slope text and line t for the scroll position, and after them, when asked for, the
+// tangent and the slope triangle (plot/zusatz.h). A failure of the slope step ends the pass
+// before those two, as it ends it before line t.
 //
 // The pass reads only what it is given and writes only pixels; what it has to show in the
 // slope field, and a failure that stopped it, come back in the result, for the window to

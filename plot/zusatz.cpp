@@ -99,7 +99,8 @@ std::u16string dxtext(double dx, char16_t trenner) { return u"Δx = " + steigung
 std::u16string dytext(double dy, char16_t trenner) { return u"Δy = " + steigungstext::zahlzutext(dy, trenner); }
 
 void ableitungfzeichnen(Zeichenflaeche& flaeche, const tabellen::Polynom& polynom,
-                        const std::array<erweitert, tabellen::anzahlwerte>& spalten, double step, double scale, int m)
+                        const std::array<erweitert, tabellen::anzahlwerte>& spalten, double step, double scale,
+                        int m)
 {
     Stiftwaechter stift(flaeche);
     flaeche.setzestiftfarbe(rot);
@@ -114,6 +115,9 @@ void ableitungfzeichnen(Zeichenflaeche& flaeche, const tabellen::Polynom& polyno
 void tangentezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, const tabellen::Polynom& polynom,
                       int p, double step, double scale, int m, char16_t trenner)
 {
+    if (p < 0 || p > tabellen::letzterwert) {
+        return; // no read beyond the table
+    }
     const erweitert s = tangentensteigung(polynom, p, step);
     const Geradenwerte w = tangentenwerte(fwerte, p, s, step);
     {

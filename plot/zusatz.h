@@ -23,9 +23,6 @@
 
 namespace plot {
 
-inline constexpr Farbe rot = 0xFF0000;     // clRed: f' and the tangent
-inline constexpr Farbe fuchsia = 0xFF00FF; // clFuchsia: the slope triangle
-
 // f'(x_i), held as a double: the value of the graph of f' at sample i.
 erweitert ableitungsgraphwert(const tabellen::Polynom& polynom, int i, double step);
 
@@ -68,8 +65,8 @@ Beschriftungsorte beschriftungsorte(const Steigungsdreieck& d, int hoehe);
 
 // The texts, in the slope text format.
 std::u16string tangententext(const erweitert& s, char16_t trenner); // "Tangente: m = ..."
-std::u16string dxtext(double dx, char16_t trenner);                  // "Δx = ..."
-std::u16string dytext(double dy, char16_t trenner);                  // "Δy = ..."
+std::u16string dxtext(double dx, char16_t trenner);                 // "Δx = ..."
+std::u16string dytext(double dy, char16_t trenner);                 // "Δy = ..."
 
 // The drawing steps. Each sets its pen and the brush for its labels, and sets them back.
 // The graph of f' from sample 0 to sample 600, like the graph of f; `spalten` are the pass's

@@ -8,7 +8,7 @@
 // Example, f(x) = x^2 with the comma: the first lines are
 //   "x\tf(x)\tDifferenzenquotient\n"
 //   "-3\t9\t\n"
-//   "-2,99\t8,9401\t-5,99\n"
+//   "-2,99\t8,9401\t-5,9899999999999\n"
 
 #include <string>
 

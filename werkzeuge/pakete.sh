@@ -11,6 +11,7 @@ pakete=(
   xvfb xauth openbox x11-utils libxcb1-dev
   desktop-file-utils appstream dpkg-dev file python3-debian man-db
   python3
+  librsvg2-bin
 )
 pakete+=("$@")
 

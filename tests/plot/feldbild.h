@@ -12,7 +12,7 @@
 namespace testhilfen {
 
 // The inputs of a pass, with the window's defaults: sampling step "0,01", t-step "1",
-// position 0, no difference quotients, the decimal comma.
+// position 0, no difference quotients, the decimal comma, no extra displays.
 struct Pass {
     Tabellen tabellen;
     std::u16string schrittweite = u"0,01";
@@ -20,10 +20,12 @@ struct Pass {
     bool ableitung = false;
     int position = 0;
     char16_t trenner = u',';
+    plot::Zusatzanzeigen zusatz{};
+    const tabellen::Polynom* polynom = nullptr;
 
     plot::Passeingaben eingaben() const
     {
-        return {tabellen.f, tabellen.abl, schrittweite, tschritt, ableitung, position, trenner, {}, nullptr};
+        return {tabellen.f, tabellen.abl, schrittweite, tschritt, ableitung, position, trenner, zusatz, polynom};
     }
 };
 

@@ -117,6 +117,47 @@ TEST(Tabellenbefehl, StandardwerteFuellenBeideTabellenUndZeigenDasFeldWieder)
     EXPECT_BITGLEICH(abl[0], 0.0);
 }
 
+// The polynomial the command sampled, for f': its kind and coefficients, a bad field as 1.
+TEST(Tabellenbefehl, GibtArtUndKoeffizientenZurueck)
+{
+    struct Fall {
+        const char* name;
+        int art;
+        std::u16string felder[5];
+        tabellen::Funktionsart soll;
+        double a, b, c, d;
+    };
+    const Fall faelle[] = {
+        {"kind 0", 0, {u"2", u"-0,5", u"3", u"9", u"9"}, tabellen::Funktionsart::grad2, 2, -0.5, 3, 1},
+        {"kind 1, b bad",
+         1,
+         {u"0,25", u"abc", u"-7", u"1e3", u"9"},
+         tabellen::Funktionsart::grad3,
+         0.25,
+         1,
+         -7,
+         1000},
+        {"kind 2", 2, {u"1", u"2", u"3", u"4", u"5"}, tabellen::Funktionsart::grad4, 1, 2, 3, 4},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Aufzeichnung fenster;
+        fenster.art = fall.art;
+        for (int i = 0; i < 5; ++i) {
+            fenster.felder[i] = fall.felder[i];
+        }
+        Tabelle f{}, abl{};
+        const tabellen::Polynom p = tabellen::neuewtabelle(fenster, f, abl);
+        EXPECT_EQ(p.art, fall.soll);
+        EXPECT_BITGLEICH(p.k.a, fall.a);
+        EXPECT_BITGLEICH(p.k.b, fall.b);
+        EXPECT_BITGLEICH(p.k.c, fall.c);
+        if (fall.art > 0) {
+            EXPECT_BITGLEICH(p.k.d, fall.d);
+        }
+    }
+}
+
 TEST(Tabellenbefehl, SchrittweiteMitPunktWennDerPunktDerTrennerIst)
 {
     Aufzeichnung fenster;
