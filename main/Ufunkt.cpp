@@ -206,9 +206,9 @@ void Tffunkt::ereignisseverbinden()
         tdxpruefen(etdx);
     });
 
-    kontextmenue_ = new plattform::Kontextmenue(this);
-    kontextmenue_->beioeffnen(pbzfeld, [this](QPoint ort) { kontextmenue(Element::pbzfeld, ort); });
-    kontextmenue_->beioeffnen(sbpos, [this](QPoint ort) { kontextmenue(Element::sbpos, ort); });
+    kontextmenue_ = new plattform::Kontextmenue(
+        this, [this](QWidget* w) { return !modell_->kontextmenue(element(w)).empty(); },
+        [this](QWidget* w, QPoint ort) { kontextmenue(element(w), ort); });
 
     rgfunktauswahl->beiklick([this] { plattform::ausfuehren([this] { koeffanpassen(rgfunktauswahl); }); });
     pbzfeld->beimalen([this] { fzeichnen(pbzfeld); });

@@ -357,6 +357,9 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
 
 std::vector<Menuezeile> Fenstermodell::kontextmenue(Element wo) const
 {
+    if (wo != Element::pbzfeld && wo != Element::sbpos) {
+        return {};
+    }
     const auto zeile = [](Menuebefehl b, bool an = false) {
         return Menuezeile{b, menuetext(b), istschalter(b), an};
     };

@@ -151,8 +151,9 @@ public:
     // The paint pass on `flaeche` (already prepared for a pass) with the program's tables.
     Passantwort zeichnen(const Fensterzustand& z, plot::Zeichenflaeche& flaeche);
 
-    // The entries of the context menu opened on `wo` (Element::pbzfeld or Element::sbpos),
-    // the switches with their states as they are now.
+    // The entries of the context menu opened on `wo`, the switches with their states as they
+    // are now. The plot field and the scroll bar sbpos have the program's menu; any other
+    // control has none here (and keeps its own, if it has one): no entries.
     std::vector<Menuezeile> kontextmenue(Element wo) const;
 
     // An entry of the context menu was chosen:

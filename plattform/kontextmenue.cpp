@@ -1,8 +1,7 @@
 #include "plattform/kontextmenue.h"
 
-#include <algorithm>
-
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,12 +13,18 @@
 
 namespace plattform {
 
-Kontextmenue::Kontextmenue(QObject* eltern) : QObject(eltern) {}
-
-void Kontextmenue::beioeffnen(QWidget* steuerelement, std::function<void(QPoint)> handler)
+Kontextmenue::Kontextmenue(QWidget* fenster, std::function<bool(QWidget*)> hatmenue,
+                           std::function<void(QWidget*, QPoint)> oeffnen)
+    : QObject(fenster), fenster_(fenster), hatmenue_(std::move(hatmenue)), oeffnen_(std::move(oeffnen))
 {
-    handler_.emplace_back(steuerelement, std::move(handler));
-    steuerelement->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+Kontextmenue::~Kontextmenue()
+{
+    if (qApp) {
+        qApp->removeEventFilter(this);
+    }
 }
 
 bool istkontextmenuetaste(const QKeyEvent& taste)
@@ -33,34 +38,35 @@ bool istkontextmenuetaste(const QKeyEvent& taste)
 
 bool Kontextmenue::eventFilter(QObject* empfaenger, QEvent* ereignis)
 {
-    const auto it = std::find_if(handler_.begin(), handler_.end(),
-                                 [empfaenger](const auto& eintrag) { return eintrag.first == empfaenger; });
-    if (it == handler_.end()) {
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::ContextMenu && art != QEvent::KeyPress) {
         return QObject::eventFilter(empfaenger, ereignis);
     }
-    QWidget* steuerelement = it->first;
-    std::function<void(QPoint)> handler = it->second;
-    switch (ereignis->type()) {
-    case QEvent::ContextMenu: {
-        auto* menueereignis = static_cast<QContextMenuEvent*>(ereignis);
-        if (menueereignis->reason() != QContextMenuEvent::Keyboard) {
-            const QPoint ort = menueereignis->globalPos();
-            ausfuehren([&] { handler(ort); });
-        }
-        // The key opens the menu through its key press.
-        menueereignis->accept();
-        return true;
+    auto* steuerelement = qobject_cast<QWidget*>(empfaenger);
+    if (!steuerelement || !fenster_ || steuerelement->window() != fenster_) {
+        return QObject::eventFilter(empfaenger, ereignis);
     }
-    case QEvent::KeyPress:
-        if (steuerelement->hasFocus() && istkontextmenuetaste(*static_cast<QKeyEvent*>(ereignis))) {
-            const QPoint ort = steuerelement->mapToGlobal(steuerelement->rect().center());
-            ausfuehren([&] { handler(ort); });
-            ereignis->accept();
-            return true;
+    bool genommen = false;
+    ausfuehren([&] {
+        if (art == QEvent::ContextMenu) {
+            auto* menueereignis = static_cast<QContextMenuEvent*>(ereignis);
+            if (!hatmenue_(steuerelement)) {
+                return;
+            }
+            // The key opens the menu through its key press.
+            if (menueereignis->reason() != QContextMenuEvent::Keyboard) {
+                oeffnen_(steuerelement, menueereignis->globalPos());
+            }
+            genommen = true;
+        } else if (istkontextmenuetaste(*static_cast<QKeyEvent*>(ereignis)) && steuerelement->hasFocus() &&
+                   hatmenue_(steuerelement)) {
+            genommen = true;
+            oeffnen_(steuerelement, steuerelement->mapToGlobal(steuerelement->rect().center()));
         }
-        break;
-    default:
-        break;
+    });
+    if (genommen) {
+        ereignis->accept();
+        return true;
     }
     return QObject::eventFilter(empfaenger, ereignis);
 }

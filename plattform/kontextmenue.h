@@ -1,19 +1,19 @@
 #pragma once
-// The context menu of the plot field, as Qt shows it: the window model's entries in a QMenu,
-// the switches as checkable actions.
+// The program's context menus, as Qt shows them: the window model's entries in a QMenu, the
+// switches as checkable actions. Which control has one, and what it holds, is the model's.
 //
-// When it opens (the platform's ways of asking for a context menu, for the controls it watches):
-// - a context menu event from the mouse on one of them (a right click; Qt sends it on the
-//   press, on Windows on the release);
-// - the context-menu key or Shift+F10 while one of them has the focus, the menu then at the
-//   middle of the control. Qt itself turns the key into a context menu event on some
-//   platforms only (and never Shift+F10); those events are dropped here, so the key opens the
-//   menu once everywhere.
-// Qt's own menu of the scroll bar never opens on a watched control: the model's menu carries
-// the scroll bar's entries.
+// When a menu is asked for (the platform's ways), for a control of the window:
+// - a context menu event from the mouse (a right click; Qt sends it on the press, on Windows
+//   on the release);
+// - the context-menu key or Shift+F10 while the control has the focus; the menu then opens at
+//   the middle of the control. Qt itself turns the key into a context menu event on some
+//   platforms only (and never Shift+F10); for a control with the program's menu those events
+//   are dropped, so that the key opens it once everywhere.
+// A control without the program's menu keeps its own (Qt's menu of an edit field, say).
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -28,17 +28,19 @@ namespace plattform {
 
 class Kontextmenue : public QObject {
 public:
-    explicit Kontextmenue(QObject* eltern);
-
-    // Watches `steuerelement`; `handler` runs when its menu is asked for, with the place for
-    // the menu in global coordinates.
-    void beioeffnen(QWidget* steuerelement, std::function<void(QPoint ort)> handler);
+    // `hatmenue`: whether the program has a menu for this control of `fenster`; `oeffnen` shows
+    // it at the given place (global coordinates).
+    Kontextmenue(QWidget* fenster, std::function<bool(QWidget*)> hatmenue,
+                 std::function<void(QWidget*, QPoint)> oeffnen);
+    ~Kontextmenue() override;
 
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
-    std::vector<std::pair<QWidget*, std::function<void(QPoint)>>> handler_;
+    QPointer<QWidget> fenster_;
+    std::function<bool(QWidget*)> hatmenue_;
+    std::function<void(QWidget*, QPoint)> oeffnen_;
 };
 
 // The context-menu key, or F10 with Shift alone.

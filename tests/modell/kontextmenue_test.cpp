@@ -158,6 +158,12 @@ TEST_F(Kontextmenue, EintraegeAufDemFeldUndAufDerRollleiste)
     };
     leiste.insert(leiste.end(), eigene.begin(), eigene.end());
     EXPECT_EQ(modell.kontextmenue(Element::sbpos), leiste);
+
+    // The other controls keep their own menus, if they have any.
+    for (Element e : {Element::keines, Element::eka, Element::etdx, Element::em, Element::cbabl, Element::Memo1,
+                      Element::gbhilfe}) {
+        EXPECT_TRUE(modell.kontextmenue(e).empty()) << utf8(modell::name(e));
+    }
 }
 
 TEST_F(Kontextmenue, SchalterKippenUndDasMenueZeigtIhrenStand)
