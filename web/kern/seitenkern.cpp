@@ -387,9 +387,8 @@ EMSCRIPTEN_KEEPALIVE const double* ab_ablwerte() { return ablwerte.data(); }
 
 EMSCRIPTEN_KEEPALIVE int ab_menue(int wo)
 {
-    menue = wo == static_cast<int>(Element::pbzfeld) || wo == static_cast<int>(Element::sbpos)
-                ? fenstermodell().kontextmenue(static_cast<Element>(wo))
-                : std::vector<modell::Menuezeile>{};
+    menue =
+        gueltig(wo) ? fenstermodell().kontextmenue(static_cast<Element>(wo)) : std::vector<modell::Menuezeile>{};
     return static_cast<int>(menue.size());
 }
 

@@ -89,9 +89,9 @@ int ab_bildhoehe();
 const double* ab_fwerte();
 const double* ab_ablwerte();
 
-// The context menu of the plot field or the scroll bar (`wo`, a control's number; other
-// controls have none): the number of its rows, read then row by row: the command's number
-// (0 a separator), its text, whether it is a switch and whether that is on.
+// The context menu of the control `wo` (its number; the model says which have one, the plot
+// field and the scroll bar): the number of its rows, 0 for none, read then row by row: the
+// command's number (0 a separator), its text, whether it is a switch and whether that is on.
 int ab_menue(int wo);
 int ab_menuezeilenbefehl(int i);
 const char16_t* ab_menuezeilentext(int i);

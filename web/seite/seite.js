@@ -506,12 +506,6 @@
     // Keys in the order of the core's scroll keys.
     const rolltasten = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
     sbpos.addEventListener('keydown', (ereignis) => {
-        if (!ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey &&
-            (ereignis.key === 'ContextMenu' || (ereignis.key === 'F10' && ereignis.shiftKey))) {
-            ereignis.preventDefault();
-            menuetasteoeffnen();
-            return;
-        }
         const taste = rolltasten.indexOf(ereignis.key);
         if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey || taste < 0) {
             return;
@@ -589,13 +583,13 @@
         }
     }, true);
 
-    // ---- The context menu of the plot field and the scroll bar ----
+    // ---- The context menu (the core's: of the plot field and the scroll bar) ----
 
     // Its rows are the core's, read anew each time it opens (the switches' state with them).
     // While it is open it holds the browser's focus; the window's focus stays with the control
     // that had it (see fensterfokus) and comes back there when it closes.
     const kontextmenue = $('kontextmenue');
-    const langdruckzeit = 500; // ms a finger rests on the plot field to open the menu
+    const langdruckzeit = 500; // ms a finger rests on a control to open its menu
     const langdruckweg = 8; // CSS pixels it may move meanwhile
 
     function menuezeilen(wo) {
@@ -614,20 +608,20 @@
 
     const menueeintraege = () => [...kontextmenue.querySelectorAll('.menuezeile')];
 
-    // Opens the menu of `wo` (the plot field or the scroll bar) with its top left corner at the
-    // client point (x, y); where it would leave the view at the bottom it ends at `ausweich`
-    // instead (y unless given), at the right it ends at x, and it never starts outside the view.
-    // `mittasten`: opened by a key, so its first entry is highlighted at once.
+    // Opens the menu of the control `wo` with its top left corner at the client point (x, y);
+    // where it would leave the view at the bottom it ends at `ausweich` instead (y unless given),
+    // at the right it ends at x, and it never starts outside the view. `mittasten`: opened by a
+    // key, so its first entry is highlighted at once. False when the control has no menu.
     function menueoeffnen(wo, x, y, mittasten, ausweich = y) {
         if (!kern || offen || aufgeklappt) {
-            return;
+            return false;
+        }
+        const zeilen = menuezeilen(wo);
+        if (zeilen.length === 0) {
+            return false;
         }
         langdruckbeenden();
         ziehenbeenden();
-        const zeilen = menuezeilen(wo);
-        if (zeilen.length === 0) {
-            return;
-        }
         kontextmenue.replaceChildren(...zeilen.map((z) => {
             const e = document.createElement('div');
             if (z.befehl === 0) {
@@ -662,6 +656,7 @@
         } else {
             kontextmenue.focus({ preventScroll: true });
         }
+        return true;
     }
 
     // Closes the menu; the focus goes back to the control that had it, or to no control.
@@ -750,32 +745,49 @@
     window.addEventListener('resize', () => menueschliessen());
     $('fenster').addEventListener('scroll', () => menueschliessen());
 
-    // The mouse's right button (or the browser's own way to ask for a context menu) on the
-    // plot field or the scroll bar; the browser's menu never shows there.
-    for (const wo of [pbzfeld, sbpos]) {
-        wo.addEventListener('contextmenu', (ereignis) => {
+    // Which control has the program's menu is the core's: the page asks for the control under
+    // the pointer or with the focus, and a control without entries keeps the browser's own menu.
+    function steuerelementvon(element) {
+        for (let e = element; e && e !== document.body; e = e.parentElement) {
+            if (nummern.has(e)) {
+                return e;
+            }
+        }
+        return null;
+    }
+
+    // The mouse's right button (or the browser's own way to ask for a context menu).
+    document.addEventListener('contextmenu', (ereignis) => {
+        if (aufgeklappt || kontextmenue.contains(ereignis.target)) {
+            ereignis.preventDefault(); // asked for again by the key that opened it
+            return;
+        }
+        const wo = steuerelementvon(ereignis.target);
+        if (wo && menueoeffnen(wo, ereignis.clientX, ereignis.clientY, false)) {
             ereignis.preventDefault();
-            if (aufgeklappt) {
-                return;
-            }
-            if (wo === sbpos && ereignis.button !== 2) {
-                menuetasteoeffnen(); // asked for by a key: where the thumb is
-            } else {
-                menueoeffnen(wo, ereignis.clientX, ereignis.clientY, false);
-            }
-        });
-    }
-    kontextmenue.addEventListener('contextmenu', (ereignis) => ereignis.preventDefault());
+        }
+    });
 
-    // The context-menu key or Shift+F10 on the scroll bar: the menu opens under the thumb, or
-    // above it where there is no room below.
-    function menuetasteoeffnen() {
-        const k = schieber.getBoundingClientRect();
-        menueoeffnen(sbpos, k.left, k.bottom, true, k.top);
-    }
+    // The context-menu key or Shift+F10: the menu of the control with the focus opens under it
+    // (under the scroll bar's thumb), or above it where there is no room below.
+    document.addEventListener('keydown', (ereignis) => {
+        if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey ||
+            !(ereignis.key === 'ContextMenu' || (ereignis.key === 'F10' && ereignis.shiftKey))) {
+            return;
+        }
+        const wo = steuerelementmitfokus();
+        if (!wo) {
+            return;
+        }
+        const k = (wo === sbpos ? schieber : wo).getBoundingClientRect();
+        if (menueoeffnen(wo, k.left, k.bottom, true, k.top)) {
+            ereignis.preventDefault();
+        }
+    });
 
-    // A finger resting on the plot field: the menu opens after a while unless it moved away or
-    // was lifted; a finger that moves pans the window as before.
+    // A finger resting on a control: the menu opens after a while unless it moved away or was
+    // lifted; a finger that moves pans the window as before, and one that holds the scroll
+    // bar's arrow or thumb keeps doing that.
     let langdruck = null;
 
     function langdruckbeenden() {
@@ -785,9 +797,10 @@
         }
     }
 
-    pbzfeld.addEventListener('pointerdown', (ereignis) => {
+    document.addEventListener('pointerdown', (ereignis) => {
         langdruckbeenden();
-        if (ereignis.pointerType === 'mouse' || !ereignis.isPrimary || offen || !kern) {
+        const wo = steuerelementvon(ereignis.target);
+        if (ereignis.pointerType === 'mouse' || !ereignis.isPrimary || offen || !kern || !wo) {
             return;
         }
         const x = ereignis.clientX;
@@ -798,18 +811,20 @@
             y,
             zeit: setTimeout(() => {
                 langdruck = null;
-                menueoeffnen(pbzfeld, x, y, false);
+                if (!wiederholung && !ziehen) {
+                    menueoeffnen(wo, x, y, false);
+                }
             }, langdruckzeit),
         };
     });
-    pbzfeld.addEventListener('pointermove', (ereignis) => {
+    document.addEventListener('pointermove', (ereignis) => {
         if (langdruck && ereignis.pointerId === langdruck.zeiger &&
             Math.hypot(ereignis.clientX - langdruck.x, ereignis.clientY - langdruck.y) > langdruckweg) {
             langdruckbeenden();
         }
     });
-    for (const art of ['pointerup', 'pointercancel', 'pointerleave']) {
-        pbzfeld.addEventListener(art, () => langdruckbeenden());
+    for (const art of ['pointerup', 'pointercancel']) {
+        document.addEventListener(art, () => langdruckbeenden());
     }
 
     // ---- Clipboard and downloads: the browser's own, nothing is sent or kept ----

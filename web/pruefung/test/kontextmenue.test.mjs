@@ -252,6 +252,15 @@ describe('Kontextmenü', () => {
     await seite.touchscreen.tap(jetzt.x + 500, jetzt.y + 350);
     await ruhe(seite);
     assert.equal(await menue(seite), null);
+    // A finger held on the scroll bar's arrow keeps stepping and opens nothing.
+    const pfeil = await seite.locator('#sbpos-rechts').boundingBox();
+    const vorher = await position(seite);
+    await beruehren(pfeil.x + pfeil.width / 2, pfeil.y + pfeil.height / 2);
+    await seite.waitForTimeout(800);
+    await loslassen();
+    await ruhe(seite);
+    assert.equal(await menue(seite), null, 'der gehaltene Pfeil öffnete das Menü');
+    assert.ok((await position(seite)) > vorher + 1, `der gehaltene Pfeil wiederholt: ${vorher} -> ${await position(seite)}`);
     assert.deepEqual(fehler, []);
     await kontext.close();
   });
