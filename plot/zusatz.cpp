@@ -1,6 +1,8 @@
 // f', the tangent and the slope triangle.
 #include "plot/zusatz.h"
 
+#include <algorithm>
+
 #include "plot/stift.h"
 #include "plot/strecken.h"
 #include "tables/tabellenrechnung.h"
@@ -77,7 +79,12 @@ Beschriftungsorte beschriftungsorte(const Steigungsdreieck& d, int hoehe)
     const auto spaltel = alsganzzahl(d.spaltel);
     o.dyx = spaltel ? std::optional<int>(*spaltel + 4) : std::nullopt;
     // The middle of rows far apart is formed in the extended format, where it cannot overflow.
-    o.dyy = ort((d.zeilep + d.zeilel) / aus(2) - aus(zeile / 2), oben, unten);
+    // On a short leg the label moves off the other label's line: above it when that lies below
+    // the leg across, below it when that lies above.
+    const erweitert mitte = runden((d.zeilep + d.zeilel) / aus(2) - aus(zeile / 2));
+    const erweitert dyy =
+        d.zeilel <= d.zeilep ? std::min(mitte, d.zeilep + aus(3 - zeile)) : std::max(mitte, d.zeilep - aus(3));
+    o.dyy = ort(dyy, oben, unten);
     if (!o.dxx || !o.dxy) {
         o.dxx.reset();
         o.dxy.reset();

@@ -55,8 +55,9 @@ Steigungsdreieck steigungsdreieck(const tabellen::Tabelle& fwerte, int p, int l,
 // Where the triangle's labels stand (their cells' top-left corners): "Δx = ..." from the left end
 // of the leg across, 3 pixels below it when the other leg goes up (or has no length), else 16
 // above it (3 and a line); "Δy = ..." 4 pixels right of the leg up or down, centred on its
-// middle row. A label whose row lies beyond the band around the field would not show and is
-// left out (empty).
+// middle row, but on a short leg no lower than the line above "Δx" (or no higher than the line
+// below it), so that the two never overlap. A label whose row lies beyond the band around the
+// field would not show and is left out (empty).
 struct Beschriftungsorte {
     std::optional<int> dxx, dxy;
     std::optional<int> dyx, dyy;

@@ -155,6 +155,11 @@ TEST(Steigungsdreieck, SchenkelUndBeschriftungen)
         {"t = 10", u"10", 405, 410, 80, 100, u"Δx = 0,1", 400, 103, u"Δy = 0,21", 414, 84},
         // Down: "Δx" above the leg across; (100 + 119) / 2 - 6 = 103.5.
         {"t = -10", u"-10", 395, 390, 100, 118, u"Δx = -0,1", 390, 84, u"Δy = -0,19", 394, 104},
+        // A short leg up (l = 401: 1.0201 on row 98): "Δy" stays above the line of "Δx", 103 - 13.
+        {"t = 1", u"1", 400, 401, 99, 100, u"Δx = 0,01", 400, 103, u"Δy = 0,0201", 405, 90},
+        // A short leg down (l = 399: 0.9801 on row 102; the difference as the doubles give it):
+        // "Δy" stays below the line of "Δx".
+        {"t = -1", u"-1", 399, 399, 100, 101, u"Δx = -0,01", 399, 84, u"Δy = -0,0198999999999998", 403, 97},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
