@@ -468,6 +468,7 @@ private:
         if (f_.childAt(ort) != f_.pbzfeld) {
             return;
         }
+        QWidget* const vorher = QApplication::focusWidget();
         const auto befehl = static_cast<modell::Menuebefehl>(static_cast<int>(modell::Menuebefehl::tangente) + n);
         const QString eintrag = plattform::qtext(modell::menuetext(befehl));
         testhilfen::immenue([&] { QTest::mouseClick(f_.windowHandle(), Qt::RightButton, Qt::NoModifier, ort); },
@@ -477,6 +478,12 @@ private:
         f_.activateWindow();
         if (!QTest::qWaitForWindowActive(&f_)) {
             abbrechen(QStringLiteral("das Fenster wird nach dem Menü nicht wieder aktiv"));
+        }
+        // Activated with no control focused, Qt puts the focus on the first one, depending on
+        // whether the popup has quite gone by then. On a window system the window never loses
+        // its activation to the popup, so the focus stays where it was: none.
+        if (!vorher && QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
         }
     }
 

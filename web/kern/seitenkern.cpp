@@ -12,6 +12,7 @@
 
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
+#include "modell/kontextmenue.h"
 #include "modell/rollleiste.h"
 #include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
@@ -142,12 +143,58 @@ modell::Fenstermodell& fenstermodell()
 }
 modell::Wirkungen wirkungen;
 std::u16string rollleistenwert;
+std::vector<modell::Menuezeile> menue;
+std::string svgbild;
+
+const modell::Menuezeile* menuezeile(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < menue.size() ? &menue[static_cast<std::size_t>(i)] : nullptr;
+}
 
 void merken(modell::Wirkungen neu) { wirkungen = std::move(neu); }
 
-// The letters of the effect kinds, in the order of modell::Wirkungsart.
-constexpr char16_t artbuchstaben[] = u"FTZVNDMEUPSKB";
-static_assert(std::size(artbuchstaben) - 1 == static_cast<std::size_t>(modell::Wirkungsart::beenden) + 1);
+// The letter of each effect kind (see the header); a kind without one fails to compile here.
+char16_t artbuchstabe(modell::Wirkungsart art)
+{
+    using enum modell::Wirkungsart;
+    switch (art) {
+    case fokus:
+        return u'F';
+    case text:
+        return u'T';
+    case zeigen:
+        return u'Z';
+    case verbergen:
+        return u'V';
+    case nachvorn:
+        return u'N';
+    case druecken:
+        return u'D';
+    case meldung:
+        return u'M';
+    case fehlerbox:
+        return u'E';
+    case tabellen:
+        return u'U';
+    case zeichnen:
+        return u'P';
+    case em:
+        return u'S';
+    case klickverwerfen:
+        return u'K';
+    case beenden:
+        return u'B';
+    case bildkopieren:
+        return u'C';
+    case bildspeichern:
+        return u'W';
+    case tabellekopieren:
+        return u'X';
+    case position:
+        return u'R';
+    }
+    return 0;
+}
 
 const modell::Wirkung* wirkung(int i)
 {
@@ -256,7 +303,7 @@ EMSCRIPTEN_KEEPALIVE int ab_wirkungen() { return static_cast<int>(wirkungen.size
 EMSCRIPTEN_KEEPALIVE int ab_wirkungsart(int i)
 {
     const auto* w = wirkung(i);
-    return w ? artbuchstaben[static_cast<std::size_t>(w->art)] : 0;
+    return w ? artbuchstabe(w->art) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int ab_wirkungsziel(int i)
@@ -337,4 +384,68 @@ EMSCRIPTEN_KEEPALIVE double ab_passverhaeltnis()
 EMSCRIPTEN_KEEPALIVE const double* ab_fwerte() { return fwerte.data(); }
 
 EMSCRIPTEN_KEEPALIVE const double* ab_ablwerte() { return ablwerte.data(); }
+
+EMSCRIPTEN_KEEPALIVE int ab_menue(int wo)
+{
+    menue =
+        gueltig(wo) ? fenstermodell().kontextmenue(static_cast<Element>(wo)) : std::vector<modell::Menuezeile>{};
+    return static_cast<int>(menue.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_menuezeilenbefehl(int i)
+{
+    const auto* z = menuezeile(i);
+    return z ? static_cast<int>(z->befehl) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_menuezeilentext(int i)
+{
+    const auto* z = menuezeile(i);
+    return z ? z->text.data() : u"";
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_menuezeilentextlaenge(int i)
+{
+    const auto* z = menuezeile(i);
+    return z ? static_cast<int>(z->text.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_menuezeilenschalter(int i)
+{
+    const auto* z = menuezeile(i);
+    return z && z->schalter ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_menuezeilean(int i)
+{
+    const auto* z = menuezeile(i);
+    return z && z->an ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ab_menuebefehl(int befehl)
+{
+    // Only the commands a menu offers; a number outside them does nothing.
+    const bool bekannt = befehl > static_cast<int>(modell::Menuebefehl::trenner) &&
+                         befehl <= static_cast<int>(modell::Menuebefehl::schrittrechts);
+    try {
+        merken(bekannt ? fenstermodell().menuebefehl(zustand, static_cast<modell::Menuebefehl>(befehl))
+                       : modell::Wirkungen{});
+    } catch (...) {
+        merken({fenstermodell().fehlervon(std::current_exception())});
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ab_svgbild()
+{
+    try {
+        svgbild = fenstermodell().svgbild(zustand);
+        merken({});
+    } catch (...) {
+        svgbild.clear();
+        merken({fenstermodell().fehlervon(std::current_exception())});
+    }
+    return svgbild.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_svgbildlaenge() { return static_cast<int>(svgbild.size()); }
 }

@@ -15,7 +15,9 @@
 //
 // Effect kinds: 'F' focus, 'T' text, 'Z' show, 'V' hide, 'N' to the front, 'D' press a button,
 // 'M' information message, 'E' error box, 'U' the tables take effect (`ab_tabellenuebernehmen`),
-// 'P' paint the plot field, 'S' em's text and left edge, 'K' drop the click, 'B' end.
+// 'P' paint the plot field, 'S' em's text and left edge, 'K' drop the click, 'B' end,
+// 'C' copy the picture to the clipboard, 'W' save the picture (number 0 PNG, 1 SVG; text the
+// suggested file name), 'X' copy the text to the clipboard, 'R' the scroll bar to the number.
 
 #include <cstdint>
 
@@ -86,4 +88,21 @@ int ab_bildhoehe();
 // The value tables, 601 doubles each.
 const double* ab_fwerte();
 const double* ab_ablwerte();
+
+// The context menu of the control `wo` (its number; the model says which have one, the plot
+// field and the scroll bar): the number of its rows, 0 for none, read then row by row: the
+// command's number (0 a separator), its text, whether it is a switch and whether that is on.
+int ab_menue(int wo);
+int ab_menuezeilenbefehl(int i);
+const char16_t* ab_menuezeilentext(int i);
+int ab_menuezeilentextlaenge(int i);
+int ab_menuezeilenschalter(int i);
+int ab_menuezeilean(int i);
+// A command of the menu chosen; its effects as every event's.
+void ab_menuebefehl(int befehl);
+
+// The picture as SVG, UTF-8, ab_svgbildlaenge bytes (valid until the next call). A pass that
+// fails gives no bytes and its error box as the effects.
+const char* ab_svgbild();
+int ab_svgbildlaenge();
 }

@@ -1,9 +1,13 @@
 // The comparison run: one seeded list of random user actions applied to the desktop window
 // (offscreen, through tests/vergleich/vergleichslauf) and to the page in chromium; after every
 // action both must show the same state: em and its place, texts, focus, visibility, messages,
-// both tables bit for bit, and the plot's pixels outside the label cells.
+// both tables bit for bit, the labels of the switches, and the plot's pixels outside the label
+// cells.
 //
-//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE] [--verhaeltnis 1] [--alle]
+//   node vergleich.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE] [--verhaeltnis 1] [--schalter] [--alle]
+//
+// --schalter: the switches of the plot field's context menu among the actions; without it the
+// list is the one of the runs before there were switches.
 //
 // --verhaeltnis r: both at the device pixel ratio r (the desktop through QT_SCALE_FACTOR, the
 // page through the browser's device scale factor); the label boxes then scale with it.
@@ -16,7 +20,7 @@ import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { oeffneseite, startebrowser, starteserver, wurzel } from './lib/browser.mjs';
-import { anwenden, beschriftungskaesten, pixel, vergleichszustand } from './lib/seite.mjs';
+import { anwenden, beschriftungskaesten, imkasten, pixel, vergleichszustand, zusatzkasten } from './lib/seite.mjs';
 import { aktionen } from './lib/zufall.mjs';
 
 const { values: opt } = parseArgs({
@@ -25,6 +29,7 @@ const { values: opt } = parseArgs({
     keim: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSKEIM ?? '20261216' },
     locale: { type: 'string', default: 'de-DE' },
     verhaeltnis: { type: 'string', default: '1' },
+    schalter: { type: 'boolean', default: false },
     // Goes on after a difference and counts the differing actions per part of the state.
     alle: { type: 'boolean', default: false },
   },
@@ -65,7 +70,10 @@ function desktop(datei, voll) {
   });
 }
 
-const schluessel = ['em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen', 'bild'];
+const schluessel = [
+  'em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen',
+  'zusatztexte', 'bild',
+];
 
 // The keys in which the two states differ. The picture of a hidden plot field is not on
 // screen, so it counts only while the field is shown.
@@ -110,7 +118,8 @@ async function abweichungzeigen(seite, datei, schritt, d, s, keys) {
       page[j++] = rgba[i + 1];
       page[j++] = rgba[i + 2];
     }
-    const innen = (x, y) => geraetekaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
+    const textkaesten = s.zusatztexte.map(([x, y, text]) => zusatzkasten(x, y, text, verhaeltnis));
+    const innen = (x, y) => imkasten(x, y, geraetekaesten) || imkasten(x, y, textkaesten);
     const anders = [];
     for (let y = 0; y < hoehe; ++y)
       for (let x = 0; x < breite; ++x) {
@@ -128,8 +137,8 @@ async function abweichungzeigen(seite, datei, schritt, d, s, keys) {
 
 async function main() {
   await mkdir(ausgabe, { recursive: true });
-  const liste = aktionen(schritte, keim, trenner);
-  const datei = join(ausgabe, `aktionen_${opt.locale}_${verhaeltnis}_${keim}.jsonl`);
+  const liste = aktionen(schritte, keim, trenner, { schalter: opt.schalter });
+  const datei = join(ausgabe, `aktionen_${opt.locale}_${verhaeltnis}_${keim}${opt.schalter ? '_schalter' : ''}.jsonl`);
   await writeFile(datei, liste.map((a) => JSON.stringify(a)).join('\n') + '\n');
   const soll = await desktop(datei);
   if (soll.length !== liste.length + 1) throw new Error(`Desktop gab ${soll.length} Zeilen für ${liste.length} Aktionen`);
@@ -139,7 +148,7 @@ async function main() {
   let rc = 0;
   try {
     const { seite, fehler } = await oeffneseite(browser, server.url, { locale: opt.locale, verhaeltnis });
-    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), abweichungen: {} };
+    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, abweichungen: {} };
     for (let i = 0; i <= liste.length; ++i) {
       const meldungen = i === 0 ? [] : await anwenden(seite, liste[i - 1]);
       const ist = await vergleichszustand(seite, meldungen, geraetekaesten);
@@ -164,6 +173,7 @@ async function main() {
       zaehler.meldungen += meldungen.length;
       zaehler.tabellen.add(ist.tabellen);
       zaehler.bilder.add(ist.bild);
+      zaehler.zusatz += ist.zusatztexte.length > 0;
     }
     if (opt.alle && rc !== 0) {
       console.error(`Abweichende Aktionen von ${liste.length}, je Teil des Zustands: ${JSON.stringify(zaehler.abweichungen)}`);
@@ -172,7 +182,8 @@ async function main() {
       console.log(
         `Vergleich ${opt.locale}, Verhältnis ${verhaeltnis}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
           `${zaehler.meldungen} Meldungen, ${zaehler.tabellen.size} verschiedene Tabellen, ` +
-          `${zaehler.bilder.size} verschiedene Bilder.`,
+          `${zaehler.bilder.size} verschiedene Bilder` +
+          (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter.` : '.'),
       );
     }
   } finally {

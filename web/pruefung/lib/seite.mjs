@@ -2,6 +2,8 @@
 // action, read the state through the test hook and the canvas.
 
 export const felder = ['eka', 'ekb', 'ekc', 'ekd', 'eke', 'etdx'];
+// The switches of the plot field's context menu, as the comparison run numbers them.
+export const schaltertexte = ['Tangente zeigen', 'Ableitung f′ zeigen', 'Steigungsdreieck zeigen'];
 
 // The four axis labels are drawn by each platform's own text rendering; their cells (at
 // 520/5/305/305, 210/210/5/385, 13 high) are left out of every pixel comparison, with a
@@ -102,11 +104,58 @@ export async function anwenden(seite, aktion) {
     case 'taste':
       if ((await fokus(seite)) === 'sbpos') await seite.keyboard.press(aktion.taste);
       break;
+    case 'schalter': {
+      // A right click at (10, 390) of the plot field, where no panel lies, then the switch.
+      if (!(await zustand(seite)).feldsichtbar) break;
+      const k = await seite.locator('#pbzfeld').boundingBox();
+      const [x, y] = [k.x + 10, k.y + 390];
+      if ((await seite.evaluate(([x, y]) => document.elementFromPoint(x, y)?.id, [x, y])) !== 'pbzfeld') break;
+      await seite.mouse.click(x, y, { button: 'right' });
+      await menuewahl(seite, schaltertexte[aktion.n]);
+      break;
+    }
     default:
       throw new Error(`unbekannte Aktion ${aktion.a}`);
   }
   meldungen.push(...(await meldungenbeantworten(seite, antwort)));
   return meldungen;
+}
+
+// The context menu as it shows: its rows (null for a separator), the switches' states, the
+// highlighted row and its top left corner; null while it is closed.
+export async function menue(seite) {
+  return seite.evaluate(() => {
+    const m = document.getElementById('kontextmenue');
+    if (m.hidden) return null;
+    const a = document.activeElement;
+    const k = m.getBoundingClientRect();
+    return {
+      zeilen: [...m.children].map((e) => (e.getAttribute('role') === 'separator' ? null : e.textContent)),
+      rollen: [...m.children].map((e) => e.getAttribute('role')),
+      an: [...m.querySelectorAll('[role=menuitemcheckbox]')].map((e) => e.getAttribute('aria-checked') === 'true'),
+      markiert: a && a.parentElement === m ? a.textContent : null,
+      imfokus: m.contains(a),
+      links: k.left,
+      oben: k.top,
+    };
+  });
+}
+
+// Opens the plot field's menu with the right mouse button at (x, y) of the field.
+export async function rechtsklick(seite, id = 'pbzfeld', x = 300, y = 100) {
+  const k = await seite.locator(`#${id}`).boundingBox();
+  await seite.mouse.click(k.x + x, k.y + y, { button: 'right' });
+}
+
+// Clicks the open menu's entry of that text.
+export async function menuewahl(seite, text) {
+  const genau = new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
+  const zeile = seite.locator('#kontextmenue > .menuezeile').filter({ hasText: genau });
+  const k = await zeile.boundingBox();
+  if (!k) throw new Error(`kein Eintrag "${text}" im Kontextmenü`);
+  await seite.mouse.move(k.x + k.width / 2, k.y + k.height / 2);
+  await seite.mouse.down();
+  await seite.mouse.up();
 }
 
 // The plot's pixels as RGBA bytes, row by row.
@@ -126,11 +175,33 @@ export function rgb(punkte, x, y, breite = 600) {
   return [punkte[i], punkte[i + 1], punkte[i + 2]];
 }
 
+export const imkasten = (x, y, kaesten) =>
+  kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
+
+// The box left out around a label of the switches (its cell's corner at x, y of the field, its
+// text), in device pixels at ratio s: room for letters up to 8 pixels wide and a pixel for a
+// fractional edge, as the desktop side takes it.
+export function zusatzkasten(x, y, text, s) {
+  return [
+    Math.floor((x - 4) * s) - 1,
+    Math.floor((y - 4) * s) - 1,
+    Math.ceil((8 * text.length + 8) * s) + 2,
+    Math.ceil(21 * s) + 2,
+  ];
+}
+
 // The state in the shape the desktop replay program prints (see tests/vergleich/), hashed in
 // the page the same way: SHA-256 of the tables' hex digits, of the R, G, B bytes outside the
-// label boxes.
+// label boxes (the fixed ones in device pixels, and one around each label of the switches: the
+// labels whose corner lies in none of the fixed boxes, listed as zusatztexte).
 export async function vergleichszustand(seite, meldungen, kaesten = beschriftungskaesten) {
-  const z = await seite.evaluate(async ({ felder, kaesten }) => {
+  const { beschriftungen, s } = await seite.evaluate(() => ({
+    beschriftungen: window.ableitung.zustand().beschriftungen,
+    s: window.devicePixelRatio,
+  }));
+  const zusatztexte = beschriftungen.filter(([x, y]) => !imkasten(Math.floor(x * s), Math.floor(y * s), kaesten));
+  const textkaesten = zusatztexte.map(([x, y, text]) => zusatzkasten(x, y, text, s));
+  const z = await seite.evaluate(async ({ felder, kaesten, textkaesten }) => {
     const h = window.ableitung.zustand();
     const el = (id) => document.getElementById(id);
     const zu = (e) => (e.matches('input') ? e : e.querySelector('input'));
@@ -156,9 +227,11 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       window.__vergleichspunkte = Uint32Array.from(liste);
     }
     const punkte = window.__vergleichspunkte;
+    const imkasten = (x, y, liste) => liste.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
     const aus = new Uint8Array(punkte.length * 3);
     let n = 0;
     for (const i of punkte) {
+      if (textkaesten.length && imkasten((i >> 2) % c.width, Math.floor((i >> 2) / c.width), textkaesten)) continue;
       aus[n++] = d[i];
       aus[n++] = d[i + 1];
       aus[n++] = d[i + 2];
@@ -174,9 +247,10 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       cbabl: zu(el('cbabl')).checked,
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
-      bild: await hex(aus),
+      bild: await hex(aus.subarray(0, n)),
     };
-  }, { felder, kaesten });
+  }, { felder, kaesten, textkaesten });
+  z.zusatztexte = zusatztexte;
   z.meldungen = meldungen.map((m) => [
     m.titel === 'Information' ? 'information' : m.titel === 'Ableitung' ? 'fehler' : `Titel ${m.titel}`,
     m.text,

@@ -1,7 +1,8 @@
 // A seeded list of random user actions for the comparison of desktop and page: texts typed
 // into every field (bad ones included), kind changes, the table command by button and by
 // Enter, Tab and Shift+Tab, scroll keys and arrow clicks, the check box, menu and panels,
-// and how each message is answered.
+// and how each message is answered; with `schalter`, also the three switches of the plot
+// field's context menu.
 
 // mulberry32: a small, well-mixed 32-bit generator; the run only needs to be repeatable.
 function generator(keim) {
@@ -25,8 +26,14 @@ const zeichen = '0123456789,.+-eE $xXAaF';
 const tasten = ['ArrowRight', 'ArrowLeft', 'Home', 'End', 'PageDown', 'PageUp', 'ArrowDown', 'ArrowUp'];
 const antworten = ['ok', 'enter', 'escape'];
 
-export function aktionen(anzahl, keim, trenner = ',') {
+// The switches come from a generator of their own, between the actions of the list without
+// them: that list stays the same, action for action, so the runs without switches are those of
+// before. About one action in eight is a switch, so that each is on for a while.
+const schalterkeim = 0x5c4a1e17;
+
+export function aktionen(anzahl, keim, trenner = ',', { schalter = false } = {}) {
   const zufall = generator(keim);
+  const zufallschalter = generator((keim ^ schalterkeim) >>> 0);
   const zahl = (bis) => Math.floor(zufall() * bis);
   const wahl = (liste) => liste[zahl(liste.length)];
   const fremd = trenner === ',' ? '.' : ',';
@@ -85,6 +92,9 @@ export function aktionen(anzahl, keim, trenner = ',') {
     }
     a.antwort = wahl(antworten);
     liste.push(a);
+    if (schalter && zufallschalter() < 1 / 8) {
+      liste.push({ a: 'schalter', n: Math.floor(zufallschalter() * 3) });
+    }
   }
   return liste;
 }

@@ -12,7 +12,7 @@ import { wurzel } from '../lib/browser.mjs';
 import {
   eingeben, klickmitte, meldungenbeantworten, rollenzu, ruhe, sitzung, tabelle, zustand,
 } from '../lib/sitzung.mjs';
-import { offenemeldung } from '../lib/seite.mjs';
+import { menuewahl, offenemeldung, rechtsklick } from '../lib/seite.mjs';
 
 const s = sitzung();
 const axe = { path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') };
@@ -61,7 +61,20 @@ describe('Barrierefreiheit', () => {
           await tabelle(seite, {}, { art: 1 });
           await klickmitte(seite, 'cbabl');
         }],
+        ['mit offenem Kontextmenü und einem Schalter an', async () => {
+          await rechtsklick(seite);
+          await menuewahl(seite, 'Tangente zeigen');
+          await ruhe(seite);
+          await rechtsklick(seite);
+        }],
+        ['mit dem Kontextmenü der Leiste, per Taste geöffnet', async () => {
+          await seite.keyboard.press('Escape');
+          await klickmitte(seite, 'sbpos-schieber');
+          await seite.keyboard.press('Shift+F10');
+          await seite.keyboard.press('ArrowDown');
+        }],
         ['mit offener Meldung', async () => {
+          await seite.keyboard.press('Escape');
           await eingeben(seite, 'eka', 'abc');
           await klickmitte(seite, 'bnfunkt');
           await ruhe(seite);

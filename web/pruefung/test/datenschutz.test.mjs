@@ -1,9 +1,9 @@
 // The page stores nothing and sends nothing: after loading no request at all, whatever the
-// user does; no cookie, no storage.
+// user does (copying and saving the picture included); no cookie, no storage.
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { anwenden } from '../lib/seite.mjs';
+import { anwenden, menuewahl, rechtsklick } from '../lib/seite.mjs';
 import { aktionen } from '../lib/zufall.mjs';
 import { sitzung } from '../lib/sitzung.mjs';
 import { dateiurl } from '../lib/browser.mjs';
@@ -17,9 +17,17 @@ describe('Datenschutz', () => {
       const anfragen = [];
       kontext.on('request', (r) => anfragen.push(r.url()));
       const serverzahl = s.server.anfragen.length;
+      // The context menu's entries too: the clipboard and the downloads stay in the browser
+      // (a download's only address is one of its memory).
+      for (const eintrag of ['Tangente zeigen', 'Bild kopieren', 'Wertetabelle kopieren', 'Bild als PNG speichern …', 'Bild als SVG speichern …']) {
+        const kommt = eintrag.includes('speichern') ? seite.waitForEvent('download') : null;
+        await rechtsklick(seite);
+        await menuewahl(seite, eintrag);
+        if (kommt) await (await kommt).path();
+      }
       // A short random use of every control, messages included.
       for (const a of aktionen(60, 7, ',')) await anwenden(seite, a);
-      assert.deepEqual(anfragen, []);
+      assert.deepEqual(anfragen.filter((u) => !u.startsWith('blob:')), []);
       assert.equal(s.server.anfragen.length, serverzahl);
       const ablage = await seite.evaluate(async () => ({
         cookie: document.cookie,
