@@ -6,16 +6,20 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "feldbild.h"
 #include "gemeinsam/aufzeichner.h"
@@ -181,11 +185,20 @@ QImage gerastert(const std::string& svg)
     }
     datei.write(svg.data(), static_cast<qint64>(svg.size()));
     datei.close();
-    QProcess rsvg;
-    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), ziel, quelle});
-    if (!rsvg.waitForFinished(30000) || rsvg.exitStatus() != QProcess::NormalExit || rsvg.exitCode() != 0) {
+    // posix_spawn rather than QProcess: QProcess starts its child through a clone with a process
+    // file descriptor, which qemu-user, under which the aarch64 suite runs, refuses.
+    const QByteArray q = quelle.toLocal8Bit();
+    const QByteArray z = ziel.toLocal8Bit();
+    std::string programm = "rsvg-convert";
+    std::string schalter = "-o";
+    std::vector<char*> argumente{programm.data(), schalter.data(), const_cast<char*>(z.constData()),
+                                 const_cast<char*>(q.constData()), nullptr};
+    pid_t kind = 0;
+    int status = 0;
+    const int fehler = posix_spawnp(&kind, programm.c_str(), nullptr, nullptr, argumente.data(), environ);
+    if (fehler != 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         ADD_FAILURE() << "rsvg-convert (librsvg2-bin, werkzeuge/pakete.sh) failed: "
-                      << rsvg.errorString().toStdString() << " " << rsvg.readAllStandardError().toStdString();
+                      << (fehler != 0 ? std::strerror(fehler) : "exit status " + std::to_string(status));
         return {};
     }
     return QImage(ziel).convertToFormat(QImage::Format_RGB32);
