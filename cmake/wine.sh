@@ -3,4 +3,16 @@
 # they become LF here, or ctest's test discovery would take the CR into every test name.
 set -o pipefail
 export WINEDEBUG="${WINEDEBUG:--all}"
+# A window test that ctest has given a display place (werkzeuge/plattformen names the places in
+# ABLEITUNG_ANZEIGEN): the place's own X display, and its own copy of the wine installation,
+# whose server keeps the display it first saw. Place 0 is the installation itself.
+if [ -n "${CTEST_RESOURCE_GROUP_0_ANZEIGE:-}" ] && [ -n "${ABLEITUNG_ANZEIGEN:-}" ]; then
+  platz=${CTEST_RESOURCE_GROUP_0_ANZEIGE#id:}
+  platz=${platz%%,*}
+  DISPLAY=$(cat "$ABLEITUNG_ANZEIGEN/$platz") || exit 1
+  export DISPLAY
+  if [ "$platz" != 0 ]; then
+    export WINEPREFIX="$WINEPREFIX-$platz"
+  fi
+fi
 wine "$@" | tr -d '\r'
