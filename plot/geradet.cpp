@@ -75,12 +75,15 @@ void geradezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, in
     if (!probe(p) || !probe(l) || l == p) {
         return; // no line through a single sample, and no read beyond the table
     }
-    const Geradenwerte w = geradenwerte(fwerte, p, l);
+    geradeueberdasfeld(flaeche, geradenwerte(fwerte, p, l), schwarz, 2, m, scale);
+}
 
+void geradeueberdasfeld(Zeichenflaeche& flaeche, const Geradenwerte& w, Farbe farbe, int breite, int m,
+                        double scale)
+{
     Stiftwaechter stift(flaeche);
-    flaeche.setzestiftfarbe(schwarz);
-    flaeche.setzestiftbreite(2);
-    // From column 0 to column 600, just right of the last visible one.
+    flaeche.setzestiftfarbe(farbe);
+    flaeche.setzestiftbreite(breite);
     Streckenzug zug(flaeche);
     zug.beginne({aus(0), zeile(w.links, m, scale)});
     zug.weiter({aus(tabellen::letzterwert), zeile(w.rechts, m, scale)});

@@ -46,6 +46,11 @@ struct Geradenwerte {
 };
 Geradenwerte geradenwerte(const tabellen::Tabelle& fwerte, int p, int l);
 
+// A line across the field from column 0 to column 600 (just right of the last visible one)
+// through the rows of `w`, in the given pen; the pen is as before afterwards.
+void geradeueberdasfeld(Zeichenflaeche& flaeche, const Geradenwerte& w, Farbe farbe, int breite, int m,
+                        double scale);
+
 // The second point of line t as the slope step drew it: sample l (in the table, not p) and the
 // t-step t.
 struct Zweiterpunkt {

@@ -127,15 +127,7 @@ void tangentezeichnen(Zeichenflaeche& flaeche, const tabellen::Tabelle& fwerte, 
     }
     const erweitert s = tangentensteigung(polynom, p, step);
     const Geradenwerte w = tangentenwerte(fwerte, p, s, step);
-    {
-        Stiftwaechter stift(flaeche);
-        flaeche.setzestiftfarbe(rot);
-        flaeche.setzestiftbreite(1);
-        // From column 0 to column 600, as line t.
-        Streckenzug zug(flaeche);
-        zug.beginne({aus(0), zeile(w.links, m, scale)});
-        zug.weiter({aus(tabellen::letzterwert), zeile(w.rechts, m, scale)});
-    }
+    geradeueberdasfeld(flaeche, w, rot, 1, m, scale); // as line t
     Pinselwaechter pinsel(flaeche);
     flaeche.setzepinselfarbe(weiss);
     flaeche.textaus(5, 5, tangententext(s, trenner));
