@@ -62,6 +62,9 @@ struct Fenster {
         fenster->ekc->setText("0");
         fenster->neuewtabelle(nullptr);
         fenster->cbabl->setChecked(true);
+        // The repaints, then what they leave to be done once they have returned (the group
+        // box's picture), as the event loop does between a user's steps.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     ~Fenster()

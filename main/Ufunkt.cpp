@@ -289,7 +289,10 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             pbzfeld->update();
             break;
         case Wirkungsart::em:
-            em->setText(qtext(w.text));
+            // Setting a text lays it out anew and repaints the field even when it is the same.
+            if (const QString neu = qtext(w.text); neu != em->text()) {
+                em->setText(neu);
+            }
             em->move(w.zahl, em->y());
             sbpos->setAccessibleDescription(qtext(modell::rollleistenwert(sbpos->value(), w.text)));
             break;

@@ -18,9 +18,11 @@
 #include "main/Ufunkt.h"
 #include "modell/anordnung.h"
 #include "modell/elemente.h"
+#include "plattform/deckendesfeld.h"
 #include "plattform/fensterlage.h"
 #include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
+#include "plattform/rahmengruppe.h"
 #include "plattform/rollleiste.h"
 #include "plattform/zeichenfeld.h"
 
@@ -42,10 +44,12 @@ QLabel* beschriftung(std::u16string_view name, QWidget* eltern)
     return label;
 }
 
-QLineEdit* eingabefeld(std::u16string_view name, QWidget* eltern)
+// `deckend`: a field that Qt may move without painting its parent beneath it.
+QLineEdit* eingabefeld(std::u16string_view name, QWidget* eltern, bool deckend = false)
 {
     const modell::Steuerelement& s = steuerelement(name);
-    auto* feld = new QLineEdit(qtext(s.text), eltern);
+    QLineEdit* feld =
+        deckend ? new plattform::DeckendesFeld(qtext(s.text), eltern) : new QLineEdit(qtext(s.text), eltern);
     feld->setGeometry(lage(s.lage));
     feld->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own (Qt's is 32767)
     feld->setEnabled(s.aktiv);
@@ -62,10 +66,12 @@ QPushButton* knopf(std::u16string_view name, QWidget* eltern)
     return b;
 }
 
-QGroupBox* gruppe(std::u16string_view name, QWidget* eltern)
+// `bildbehalten`: a box that paints its frame and title from a kept picture.
+QGroupBox* gruppe(std::u16string_view name, QWidget* eltern, bool bildbehalten = false)
 {
     const modell::Steuerelement& s = steuerelement(name);
-    auto* g = new QGroupBox(qtext(s.text), eltern);
+    QGroupBox* g =
+        bildbehalten ? new plattform::Rahmengruppe(qtext(s.text), eltern) : new QGroupBox(qtext(s.text), eltern);
     g->setGeometry(lage(s.lage));
     if (!s.sichtbar) {
         g->setVisible(false);
@@ -139,8 +145,10 @@ void Tffunkt::steuerelementeanlegen()
     Button1 = knopf(u"Button1", klient_);
     bnfunkt = knopf(u"bnfunkt", klient_);
 
-    gbm = gruppe(u"gbm", klient_);
-    em = eingabefeld(u"em", gbm);
+    // The slope field moves inside the box on every scroll step: neither needs the repaint of
+    // what lies beneath it.
+    gbm = gruppe(u"gbm", klient_, true);
+    em = eingabefeld(u"em", gbm, true);
 
     cbabl = new QCheckBox(text(u"cbabl"), gbparam);
     cbabl->setGeometry(lage(modell::steuerelement(u"cbabl").lage));

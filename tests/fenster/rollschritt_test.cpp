@@ -1,0 +1,240 @@
+// A scroll step repaints only what it changes (the thumb's old and new place, the slope field,
+// the strip of its group box that the field uncovers), and the group box paints from a picture
+// it keeps. Neither may change a pixel: after steps in both directions the window shows what a
+// full repaint shows, and the kept picture is what Qt's own group box paints, after changes of
+// style, palette, font, enabled state and size. Run with QT_SCALE_FACTOR=2 for a high-density
+// screen.
+
+#include <QBackingStore>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gemeinsam/fenstertest.h"
+#include "plot/geraeteflaeche.h"
+
+namespace {
+
+constexpr QRgb magenta = 0xFFFF00FFu; // no colour of the window
+
+// What the window shows, in device pixels, as its backing store holds it (read without painting).
+QImage aufdemschirm(QWidget& fenster)
+{
+    QPaintDevice* speicher = fenster.backingStore() ? fenster.backingStore()->paintDevice() : nullptr;
+    if (!speicher || speicher->devType() != QInternal::Image) {
+        ADD_FAILURE() << "no backing store image";
+        return {};
+    }
+    QImage bild = static_cast<QImage*>(speicher)->convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+// The widget rendered on magenta at the screen's ratio, in the backing store's pixel format
+// (a style's blending may round differently in another).
+QImage gerendert(QWidget& w, QWidget::RenderFlags wie)
+{
+    const QPaintDevice* speicher =
+        w.window()->backingStore() ? w.window()->backingStore()->paintDevice() : nullptr;
+    const QImage::Format format = speicher && speicher->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(speicher)->format()
+                                      : QImage::Format_RGB32;
+    const qreal r = w.devicePixelRatio();
+    QImage bild(plot::Geraeteflaeche::geraetemass(w.width(), r), plot::Geraeteflaeche::geraetemass(w.height(), r),
+                format);
+    bild.setDevicePixelRatio(r);
+    bild.fill(magenta);
+    w.render(&bild, QPoint(), QRegion(), wie);
+    bild = bild.convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+int magentapunkte(const QImage& bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            n += bild.pixel(x, y) == magenta;
+        }
+    }
+    return n;
+}
+
+// A change of how the window looks, applied to the shown window.
+struct Aenderung {
+    const char* name;
+    std::function<void(Tffunkt&, QStyle&)> anwenden;
+};
+
+std::vector<Aenderung> aenderungen()
+{
+    return {
+        {"keine", [](Tffunkt&, QStyle&) {}},
+        {"farben",
+         [](Tffunkt& f, QStyle&) {
+             QPalette p = f.palette();
+             p.setColor(QPalette::Window, QColor(200, 220, 190));
+             p.setColor(QPalette::WindowText, QColor(120, 0, 60));
+             p.setColor(QPalette::Light, QColor(250, 250, 120));
+             p.setColor(QPalette::Dark, QColor(40, 90, 160));
+             p.setColor(QPalette::Mid, QColor(90, 130, 190));
+             p.setColor(QPalette::Button, QColor(230, 180, 140));
+             p.setColor(QPalette::Base, QColor(240, 240, 255));
+             p.setColor(QPalette::Disabled, QPalette::Text, QColor(70, 20, 20));
+             f.setPalette(p);
+         }},
+        {"rahmenfarben", // the frame's colours alone: neither the title's nor the ground's
+         [](Tffunkt& f, QStyle&) {
+             QPalette p = f.palette();
+             p.setColor(QPalette::Light, QColor(255, 160, 0));
+             p.setColor(QPalette::Dark, QColor(0, 120, 60));
+             p.setColor(QPalette::Midlight, QColor(255, 200, 90));
+             p.setColor(QPalette::Shadow, QColor(90, 0, 90));
+             f.setPalette(p);
+         }},
+        {"stil",
+         [](Tffunkt& f, QStyle& stil) {
+             // Every control, as an application-wide style would.
+             for (QWidget* w : f.findChildren<QWidget*>()) {
+                 w->setStyle(&stil);
+             }
+         }},
+        {"schrift", [](Tffunkt& f, QStyle&) { f.setFont(QFont(QStringLiteral("Liberation Serif"), 13)); }},
+        {"gesperrt", [](Tffunkt& f, QStyle&) { f.gbm->setEnabled(false); }},
+        {"schmaler", [](Tffunkt& f, QStyle&) { f.gbm->resize(450, f.gbm->height() + 6); }},
+    };
+}
+
+class Rollschritt : public Fenstertest {
+protected:
+    void SetUp() override
+    {
+        Fenstertest::SetUp();
+        fenster->eka->setText("1");
+        fenster->ekb->setText("0");
+        fenster->ekc->setText("-1");
+        fenster->neuewtabelle(nullptr);
+        fenster->cbabl->setChecked(true);
+        ereignisseabarbeiten();
+    }
+
+    // One step as the user makes it: the immediate repaint, then what it marked for later.
+    void schritt(int p)
+    {
+        fenster->sbpos->setValue(p);
+        ereignisseabarbeiten();
+    }
+
+    // What the window shows now against Qt painting every control of it afresh (rendered on
+    // magenta: every control that Qt no longer paints beneath paints every pixel of its own).
+    void wievoll(const std::string& wo)
+    {
+        SCOPED_TRACE(wo);
+        const QImage schirm = aufdemschirm(*fenster);
+        const QImage voll = gerendert(*fenster, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        ASSERT_FALSE(voll.isNull());
+        EXPECT_EQ(magentapunkte(voll), 0);
+        ASSERT_EQ(schirm.size(), voll.size());
+        QRect anders;
+        for (int y = 0; y < voll.height(); ++y) {
+            for (int x = 0; x < voll.width(); ++x) {
+                if (schirm.pixel(x, y) != voll.pixel(x, y)) {
+                    anders |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_TRUE(anders.isEmpty()) << "the steps left pixels that differ in " << anders.x() << ", "
+                                      << anders.y() << ", " << anders.width() << " x " << anders.height();
+    }
+
+    std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+};
+
+// Steps right over the whole range and back, with the field cut off by the box and wholly
+// outside it at the right end, after each change of look.
+TEST_F(Rollschritt, SchritteZeigenWasVollesNeuzeichnenZeigt)
+{
+    ASSERT_TRUE(fusion);
+    for (const Aenderung& a : aenderungen()) {
+        SCOPED_TRACE(a.name);
+        for (int p = 0; p <= 40; ++p) {
+            schritt(p); // the kept pictures in the old look
+        }
+        a.anwenden(*fenster, *fusion);
+        ereignisseabarbeiten();
+        for (int p = 41; p <= 600; ++p) {
+            schritt(p);
+            if (p == 42 || p == 43 || p == 300 || p == 301 || p == 480 || p == 481 || p == 599 || p == 600) {
+                wievoll("right to " + std::to_string(p));
+            }
+        }
+        for (int p = 599; p >= 0; --p) {
+            schritt(p);
+            if (p == 598 || p == 597 || p == 481 || p == 480 || p == 123 || p == 122 || p == 1 || p == 0) {
+                wievoll("left to " + std::to_string(p));
+            }
+        }
+        // Jumps, and a value whose thumb stays where it is.
+        for (const int p : {17, 18, 555, 556, 3}) {
+            schritt(p);
+        }
+        wievoll("jumps");
+    }
+}
+
+// The box's kept picture is what Qt's own group box paints in the same state, at the screen's
+// ratio: drawn anew after every change, never the picture of the look before.
+TEST_F(Rollschritt, GruppenbildWieQtsGruppe)
+{
+    ASSERT_TRUE(fusion);
+    // Qt's group box beside ours, with the same parent, title and geometry; never shown.
+    auto* qts = new QGroupBox(fenster->gbm->title(), fenster->gbm->parentWidget());
+    qts->hide();
+    QWidget* unsere = fenster->gbm;
+    for (const Aenderung& a : aenderungen()) {
+        SCOPED_TRACE(a.name);
+        schritt(7);
+        gerendert(*unsere, QWidget::DrawWindowBackground); // a picture in the old look
+        a.anwenden(*fenster, *fusion);
+        qts->setStyle(unsere->style());
+        qts->setEnabled(unsere->isEnabled());
+        qts->setGeometry(unsere->geometry());
+        ereignisseabarbeiten(); // Qt's repaint for the change, then the new picture
+        schritt(8);
+        unsere->repaint(); // all of it from the picture
+        // On screen: the box's pixels outside the slope field.
+        const qreal r = fenster->devicePixelRatio();
+        const QImage bild = gerendert(*qts, QWidget::DrawWindowBackground);
+        EXPECT_EQ(magentapunkte(bild), 0);
+        EXPECT_TRUE(gerendert(*unsere, QWidget::DrawWindowBackground) == bild) << "rendered";
+        ereignisseabarbeiten();
+        EXPECT_TRUE(gerendert(*unsere, QWidget::DrawWindowBackground) == bild) << "rendered again";
+        const QImage schirm = aufdemschirm(*fenster);
+        const QPoint ecke = unsere->mapTo(fenster.get(), QPoint(0, 0));
+        const QRect feld = fenster->em->geometry();
+        int anders = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QPoint logisch(static_cast<int>(x / r), static_cast<int>(y / r));
+                if (!feld.adjusted(-1, -1, 1, 1).contains(logisch)) {
+                    anders += schirm.pixel(plot::Geraeteflaeche::geraetemass(ecke.x(), r) + x,
+                                           plot::Geraeteflaeche::geraetemass(ecke.y(), r) + y) != bild.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(anders, 0) << "on screen";
+    }
+}
+
+} // namespace
