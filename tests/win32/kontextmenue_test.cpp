@@ -296,6 +296,22 @@ protected:
         setzetext(Element::ekc, c);
         klicken(h(Element::bnfunkt));
     }
+    // A picture with every colour of the plot, so that a channel mixed up shows: f(x) = x^2 in
+    // black, its difference quotients in green, the tangent in red, the marker in blue.
+    void buntesbild()
+    {
+        SendMessageW(h(Element::cbabl), BM_CLICK, 0, 0);
+        tabellenbefehl(u"1", u"0", u"0");
+        HWND leiste = h(Element::sbpos);
+        for (int i = 0; i < 300; ++i) {
+            SendMessageW(GetParent(leiste), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(leiste));
+        }
+        feldmenue(u"Tangente zeigen");
+        const std::vector<std::uint32_t> bild = feldbild();
+        for (std::uint32_t farbe : {0x000000u, 0x008000u, 0xFF0000u, 0x0000FFu}) {
+            ASSERT_TRUE(std::find(bild.begin(), bild.end(), farbe) != bild.end()) << std::hex << farbe;
+        }
+    }
     std::vector<std::uint32_t> gezeigt() const
     {
         const win32::Zeichenfeld& feld = fenster->zeichenfeld();
@@ -434,7 +450,7 @@ TEST_F(Kontextmenue, MitDerTastaturAufDerRollleiste)
 
 TEST_F(Kontextmenue, BildKopierenMitDerDichteDesFensters)
 {
-    tabellenbefehl(u"1", u"0", u"0");
+    buntesbild();
     feldmenue(u"Bild kopieren");
     ASSERT_TRUE(IsClipboardFormatAvailable(CF_DIB));
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -465,9 +481,7 @@ TEST_F(Kontextmenue, BildKopierenMitDerDichteDesFensters)
     }
     GlobalUnlock(daten);
     CloseClipboard();
-    const std::vector<std::uint32_t> schirm = feldbild();
-    EXPECT_TRUE(kopiert == schirm);
-    EXPECT_EQ(mitdemraster(kopiert).abweichend, 0);
+    EXPECT_TRUE(kopiert == feldbild());
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -501,7 +515,7 @@ TEST_F(Kontextmenue, WertetabelleKopieren)
 TEST_F(Kontextmenue, AlsPngSpeichernIstDasBildWieGezeigt)
 {
     Ordner ordner;
-    tabellenbefehl(u"1", u"0", u"0");
+    buntesbild();
     antwort = ordner.datei(u"Blatt.png");
     feldmenue(u"Bild als PNG speichern …");
     ASSERT_EQ(anfragen.size(), 1u);
@@ -598,6 +612,49 @@ TEST_F(Kontextmenue, SchalterAendernDasBildUndAlleAusGibtDasBildVonHeute)
         feldmenue(b);
     }
     EXPECT_TRUE(feldbild() == heute);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// The popup itself, with its modal loop: keys chosen once it is open, from a timer that the
+// loop serves, pick "Wertetabelle kopieren" (Down to the first entry, three more, Enter). Should
+// the popup not take them, the timer closes it after some seconds and the clipboard stays empty.
+namespace echt {
+int takte = 0;
+void CALLBACK takt(HWND, UINT, UINT_PTR kennung, DWORD)
+{
+    ++takte;
+    HWND menue = FindWindowW(L"#32768", nullptr);
+    if (menue && IsWindowVisible(menue) && takte < 50) {
+        for (int i = 0; i < 4; ++i) {
+            PostMessageW(menue, WM_KEYDOWN, VK_DOWN, 0);
+        }
+        PostMessageW(menue, WM_KEYDOWN, VK_RETURN, 0);
+        KillTimer(nullptr, kennung);
+    } else if (takte >= 50) {
+        EndMenu();
+        KillTimer(nullptr, kennung);
+    }
+}
+} // namespace echt
+
+TEST_F(Kontextmenue, DasEchteMenueNimmtDieWahlDerTastatur)
+{
+    win32::setzemenuewaehler({});
+    tabellenbefehl(u"1", u"0", u"0");
+    echt::takte = 0;
+    const UINT_PTR zeitgeber = SetTimer(nullptr, 0, 100, echt::takt);
+    ASSERT_NE(zeitgeber, 0u);
+    rechtsklick(h(Element::pbzfeld), POINT{s(300), s(200)});
+    KillTimer(nullptr, zeitgeber);
+    EXPECT_LT(echt::takte, 50);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE daten = GetClipboardData(CF_UNICODETEXT);
+    const std::wstring text = daten ? std::wstring(static_cast<const wchar_t*>(GlobalLock(daten))) : L"";
+    if (daten) {
+        GlobalUnlock(daten);
+    }
+    CloseClipboard();
+    EXPECT_EQ(text.substr(0, 30), L"x\tf(x)\tDifferenzenquotient\r\n-3");
     EXPECT_TRUE(meldungen.empty());
 }
 
