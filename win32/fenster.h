@@ -58,6 +58,8 @@ public:
     HWND steuerelement(std::u16string_view name) const;
     modell::Element element(HWND h) const;
     const Zeichenfeld& zeichenfeld() const { return *zeichenfeld_; }
+    // The rules, for what the window shows of them (the switches, the polynomial).
+    const modell::Fenstermodell& fenstermodell() const { return *modell_; }
     // The entries of the kind choice and the menu bar.
     HWND auswahl(int art) const { return auswahl_[art]; }
     HMENU menue() const { return menue_; }
