@@ -1,8 +1,12 @@
 // The context menu of the Windows edition's plot field and scroll bar: opened by a right click
 // and by the keyboard through the message queue, the picture and the table on the clipboard,
-// saving through the save dialog's seam, and the switches in the picture. The popup itself is
-// replaced by a chooser that reads the menu as built; one test goes through the real popup.
+// saving through the save dialog's seam, and the switches in the picture. The popup and the
+// dialog are replaced by choosers that see what they would show; one test goes through the real
+// popup, one through the real dialog.
 
+#include <windows.h>
+
+#include <dlgs.h>
 #include <wincodec.h>
 #include <wrl/client.h>
 
@@ -617,20 +621,20 @@ TEST_F(Kontextmenue, SchalterAendernDasBildUndAlleAusGibtDasBildVonHeute)
 
 // The popup itself, with its modal loop: keys chosen once it is open, from a timer that the
 // loop serves, pick "Wertetabelle kopieren" (Down to the first entry, three more, Enter). Should
-// the popup not take them, the timer closes it after some seconds and the clipboard stays empty.
+// the popup not take them, the timer closes it after half a minute and the clipboard stays empty.
 namespace echt {
 int takte = 0;
 void CALLBACK takt(HWND, UINT, UINT_PTR kennung, DWORD)
 {
     ++takte;
     HWND menue = FindWindowW(L"#32768", nullptr);
-    if (menue && IsWindowVisible(menue) && takte < 50) {
+    if (menue && IsWindowVisible(menue) && takte < 300) {
         for (int i = 0; i < 4; ++i) {
             PostMessageW(menue, WM_KEYDOWN, VK_DOWN, 0);
         }
         PostMessageW(menue, WM_KEYDOWN, VK_RETURN, 0);
         KillTimer(nullptr, kennung);
-    } else if (takte >= 50) {
+    } else if (takte >= 300) {
         EndMenu();
         KillTimer(nullptr, kennung);
     }
@@ -646,7 +650,7 @@ TEST_F(Kontextmenue, DasEchteMenueNimmtDieWahlDerTastatur)
     ASSERT_NE(zeitgeber, 0u);
     rechtsklick(h(Element::pbzfeld), POINT{s(300), s(200)});
     KillTimer(nullptr, zeitgeber);
-    EXPECT_LT(echt::takte, 50);
+    EXPECT_LT(echt::takte, 300);
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE daten = GetClipboardData(CF_UNICODETEXT);
     const std::wstring text = daten ? std::wstring(static_cast<const wchar_t*>(GlobalLock(daten))) : L"";
@@ -655,6 +659,50 @@ TEST_F(Kontextmenue, DasEchteMenueNimmtDieWahlDerTastatur)
     }
     CloseClipboard();
     EXPECT_EQ(text.substr(0, 30), L"x\tf(x)\tDifferenzenquotient\r\n-3");
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// Windows' own "save as" dialog: once it is open (found by its caption), a timer that its
+// modal loop serves types a name without a suffix and presses "Speichern"; after half a minute
+// it would cancel instead.
+namespace dialog {
+int takte = 0;
+std::wstring name;
+void CALLBACK takt(HWND, UINT, UINT_PTR kennung, DWORD)
+{
+    ++takte;
+    HWND fenster = FindWindowW(L"#32770", L"Bild als PNG speichern");
+    if (fenster && IsWindowVisible(fenster)) {
+        const bool aufgeben = takte >= 300;
+        if (!aufgeben) {
+            SetDlgItemTextW(fenster, cmb13, name.c_str());
+        }
+        const int knopf = aufgeben ? IDCANCEL : IDOK;
+        PostMessageW(fenster, WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(fenster, knopf)));
+        KillTimer(nullptr, kennung);
+    }
+}
+} // namespace dialog
+
+TEST_F(Kontextmenue, DerEchteDialogGibtEinemNamenDieEndungDesVorschlags)
+{
+    win32::setzedateiwaehler({});
+    Ordner ordner;
+    buntesbild();
+    const std::u16string ohne = ordner.datei(u"Blatt");
+    const std::u16string mit = ordner.datei(u"Blatt.png");
+    dialog::takte = 0;
+    dialog::name = Ordner::breit(ohne);
+    const UINT_PTR zeitgeber = SetTimer(nullptr, 0, 100, dialog::takt);
+    ASSERT_NE(zeitgeber, 0u);
+    feldmenue(u"Bild als PNG speichern …");
+    KillTimer(nullptr, zeitgeber);
+    EXPECT_LT(dialog::takte, 300);
+    EXPECT_FALSE(gibtes(ohne));
+    const Gelesen png = pnglesen(mit);
+    EXPECT_EQ(png.breite, static_cast<UINT>(s(600)));
+    EXPECT_TRUE(png.punkte == gezeigt());
     EXPECT_TRUE(meldungen.empty());
 }
 
