@@ -1,12 +1,19 @@
 #include "win32/fenster.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "modell/anordnung.h"
 #include "modell/meldungstexte.h"
 #include "modell/rollleiste.h"
+#include "win32/ablage.h"
+#include "win32/bilddatei.h"
+#include "win32/dateiwahl.h"
+#include "win32/kontextmenue.h"
 #include "win32/meldungen.h"
 #include "win32/regional.h"
 #include "win32/text.h"
@@ -191,6 +198,18 @@ bool Hauptfenster::vorverarbeiten(const MSG& m)
     switch (m.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
+        if (istkontextmenuetaste(m) && m.hwnd == GetFocus()) {
+            const Element e = element(m.hwnd);
+            if (!modell_->kontextmenue(e).empty()) {
+                menuetaste_ = m.wParam;
+                RECT r{};
+                GetClientRect(m.hwnd, &r);
+                POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                ClientToScreen(m.hwnd, &mitte);
+                ausfuehren([&] { kontextmenue(e, mitte); });
+                return true;
+            }
+        }
         if (m.wParam != VK_TAB && m.wParam != VK_RETURN) {
             return auswahltaste(m);
         }
@@ -220,6 +239,13 @@ bool Hauptfenster::vorverarbeiten(const MSG& m)
         }
         return false;
     }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (menuetaste_ != 0 && m.wParam == menuetaste_) {
+            menuetaste_ = 0;
+            return true;
+        }
+        return false;
     case WM_LBUTTONUP:
         if (verworfenbei_ && m.hwnd == verworfenbei_) {
             verworfenbei_ = nullptr;
@@ -333,10 +359,18 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             PostMessageW(fenster_, WM_CLOSE, 0, 0);
             break;
         case Wirkungsart::bildkopieren:
+            // The picture as shown, at the window's density; a clipboard that refuses keeps
+            // what it held.
+            bildablegen(fenster_, zeichenfeld_->breite(), zeichenfeld_->hoehe(), zeichenfeld_->bild());
+            break;
         case Wirkungsart::bildspeichern:
+            bildspeichern(w);
+            break;
         case Wirkungsart::tabellekopieren:
+            textablegen(fenster_, w.text);
+            break;
         case Wirkungsart::position:
-            // The effects of the plot's context menu, which this edition does not open yet.
+            positionsetzen(w.zahl);
             break;
         }
     }
@@ -412,9 +446,43 @@ void Hauptfenster::rollen(int code)
     if (neu == alt) {
         return; // no change, no event
     }
-    SetScrollPos(leiste, SB_CTL, neu, TRUE);
+    positionsetzen(neu);
+}
+
+void Hauptfenster::positionsetzen(int neu)
+{
+    SetScrollPos(steuerelement(Element::sbpos), SB_CTL, neu, TRUE);
     // posanpassen: the plot field is painted anew before the step returns.
     RedrawWindow(zeichenfeld_->fenster(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void Hauptfenster::kontextmenue(Element wo, POINT ort)
+{
+    const std::optional<modell::Menuebefehl> befehl = menuezeigen(fenster_, modell_->kontextmenue(wo), ort);
+    if (befehl) {
+        anwenden(modell_->menuebefehl(*zustand_, *befehl));
+    }
+}
+
+void Hauptfenster::bildspeichern(const modell::Wirkung& w)
+{
+    const auto format = static_cast<modell::Bildformat>(w.zahl);
+    const std::u16string datei =
+        speicherort(fenster_, Dateiwahl{w.titel, w.text, std::u16string(modell::dateityp(format))});
+    if (datei.empty()) {
+        return;
+    }
+    bool geschrieben = false;
+    if (format == modell::Bildformat::svg) {
+        const std::string svg = modell_->svgbild(*zustand_); // a failing pass goes to the error box
+        geschrieben = dateischreiben(datei, svg);
+    } else {
+        // The picture as shown, at the window's density.
+        geschrieben = pngschreiben(datei, zeichenfeld_->breite(), zeichenfeld_->hoehe(), zeichenfeld_->bild());
+    }
+    if (!geschrieben) {
+        anwenden({modell_->speicherfehler(datei)});
+    }
 }
 
 LRESULT CALLBACK Hauptfenster::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l)
@@ -456,9 +524,29 @@ LRESULT CALLBACK Hauptfenster::bereichsfunktion(HWND fenster, UINT nachricht, WP
     }
 }
 
+LRESULT CALLBACK Hauptfenster::menuefunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
+{
+    if (nachricht == WM_CONTEXTMENU) {
+        return SendMessageW(GetAncestor(fenster, GA_ROOT), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(fenster), l);
+    }
+    return DefSubclassProc(fenster, nachricht, w, l);
+}
+
 LRESULT Hauptfenster::nachricht(UINT n, WPARAM w, LPARAM l)
 {
     switch (n) {
+    case WM_CONTEXTMENU: {
+        const Element e = element(reinterpret_cast<HWND>(w));
+        if (modell_->kontextmenue(e).empty()) {
+            break;
+        }
+        const POINT ort{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+        // From the keyboard (at -1, -1): the key press has opened the menu already.
+        if (ort.x != -1 || ort.y != -1) {
+            ausfuehren([&] { kontextmenue(e, ort); });
+        }
+        return 0;
+    }
     case WM_COMMAND:
         ausfuehren([&] {
             if (l == 0 && HIWORD(w) == 0) {

@@ -8,7 +8,9 @@
 // them (`vorverarbeiten`), so that the rules decide the focus; the plot field is a child window
 // of its own (zeichenfeld.h); every message box goes through one seam (meldungen.h). Every
 // position, size and font follows the density of the window's monitor (dichte.h), at start and
-// whenever Windows announces another.
+// whenever Windows announces another. The plot field and the scroll bar have the program's
+// context menu (kontextmenue.h); its effects use the clipboard (ablage.h), the save dialog
+// (dateiwahl.h) and the picture's files (bilddatei.h).
 
 #include <windows.h>
 
@@ -56,6 +58,8 @@ public:
     HWND steuerelement(std::u16string_view name) const;
     modell::Element element(HWND h) const;
     const Zeichenfeld& zeichenfeld() const { return *zeichenfeld_; }
+    // The rules, for what the window shows of them (the switches, the polynomial).
+    const modell::Fenstermodell& fenstermodell() const { return *modell_; }
     // The entries of the kind choice and the menu bar.
     HWND auswahl(int art) const { return auswahl_[art]; }
     HMENU menue() const { return menue_; }
@@ -71,6 +75,9 @@ private:
     class Zustand;
     static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
     static LRESULT CALLBACK bereichsfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+    // In front of a control with the program's context menu: its WM_CONTEXTMENU goes to the
+    // main window, never to the control's own menu.
+    static LRESULT CALLBACK menuefunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR);
     LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
 
     void anlegen(HINSTANCE instanz);
@@ -85,6 +92,11 @@ private:
     void befehl(HWND quelle, int code);
     void knopf(modell::Element e);
     void rollen(int code);
+    // sbpos to `neu`, and the plot field painted anew before it returns, as after a step.
+    void positionsetzen(int neu);
+    // The context menu of a control, opened at `ort` (screen coordinates), and its choice.
+    void kontextmenue(modell::Element wo, POINT ort);
+    void bildspeichern(const modell::Wirkung& w);
     void fokussetzen(modell::Element ziel, modell::Fokusgrund grund);
     // Puts a control at logical bounds, scaled; a label takes its text's size instead.
     void platzieren(HWND h, const modell::Rechteck& lage);
@@ -121,6 +133,9 @@ private:
     // A click that the rules dropped: its button release is dropped too.
     bool klickverworfen_ = false;
     HWND verworfenbei_ = nullptr;
+    // The key that opened a context menu: its release is taken too (F10's would open the
+    // menu bar, the menu key's another context menu).
+    WPARAM menuetaste_ = 0;
 };
 
 } // namespace win32

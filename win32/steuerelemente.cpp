@@ -1,6 +1,10 @@
 // The window's controls, made from the layout table, and the client area that scrolls when the
 // window is smaller than what they cover.
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -176,6 +180,11 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
     }
     for (HWND r : rahmen) {
         SetWindowPos(r, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    for (const auto& [e, h] : elemente_) {
+        if (!modell_->kontextmenue(e).empty()) {
+            SetWindowSubclass(h, menuefunktion, 0, 0);
+        }
     }
 }
 

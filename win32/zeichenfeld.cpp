@@ -12,40 +12,6 @@ constexpr wchar_t klassenname[] = L"Ableitung.Zeichenfeld";
 
 } // namespace
 
-// An off-screen bitmap of 32-bit words, top row first, with a device context of its own.
-struct Zeichenfeld::Puffer {
-    Puffer(int b, int h) : breite(b), hoehe(h)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = breite;
-        info.bmiHeader.biHeight = -hoehe; // top-down
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        punkte = static_cast<std::uint32_t*>(bits);
-        dc = CreateCompatibleDC(nullptr);
-        alt = SelectObject(dc, bitmap);
-    }
-    ~Puffer()
-    {
-        SelectObject(dc, alt);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    Puffer(const Puffer&) = delete;
-    Puffer& operator=(const Puffer&) = delete;
-
-    int breite;
-    int hoehe;
-    HBITMAP bitmap = nullptr;
-    std::uint32_t* punkte = nullptr;
-    HDC dc = nullptr;
-    HGDIOBJ alt = nullptr;
-};
-
 // The labels' letters: black, without smoothing, held to their cells, in the window's font,
 // drawn by GDI on the bitmap the pass draws on. Widths and the line's height are those of the
 // font at 96 (the cells' logical size), the letters those of the font at the field's scale.
@@ -124,7 +90,7 @@ Zeichenfeld::Zeichenfeld(HINSTANCE instanz, HWND eltern, const modell::Rechteck&
     }
     schrift_ = std::make_unique<Gdischrift>(masstab);
     setzemasstab(masstab);
-    puffer_[gezeigt_] = std::make_unique<Puffer>(flaeche_->raster().breite(), flaeche_->raster().hoehe());
+    puffer_[gezeigt_] = std::make_unique<Dibbild>(flaeche_->raster().breite(), flaeche_->raster().hoehe());
     fenster_ =
         CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
                         flaeche_->raster().breite(), flaeche_->raster().hoehe(), eltern, nullptr, instanz, this);
@@ -148,21 +114,21 @@ void Zeichenfeld::setzemasstab(const Masstab& masstab)
     schrift_->setzemasstab(masstab);
 }
 
-int Zeichenfeld::breite() const { return puffer_[gezeigt_]->breite; }
-int Zeichenfeld::hoehe() const { return puffer_[gezeigt_]->hoehe; }
-const std::uint32_t* Zeichenfeld::bild() const { return puffer_[gezeigt_]->punkte; }
+int Zeichenfeld::breite() const { return puffer_[gezeigt_]->breite(); }
+int Zeichenfeld::hoehe() const { return puffer_[gezeigt_]->hoehe(); }
+const std::uint32_t* Zeichenfeld::bild() const { return puffer_[gezeigt_]->punkte(); }
 
 void Zeichenfeld::malen()
 {
     plot::Rasterflaeche& raster = flaeche_->raster();
     const int neu = 1 - gezeigt_;
-    if (!puffer_[neu] || puffer_[neu]->breite != raster.breite() || puffer_[neu]->hoehe != raster.hoehe()) {
-        puffer_[neu] = std::make_unique<Puffer>(raster.breite(), raster.hoehe());
+    if (!puffer_[neu] || puffer_[neu]->breite() != raster.breite() || puffer_[neu]->hoehe() != raster.hoehe()) {
+        puffer_[neu] = std::make_unique<Dibbild>(raster.breite(), raster.hoehe());
     }
-    Puffer& ziel = *puffer_[neu];
-    raster.zeichneauf(ziel.punkte, ziel.breite);
+    Dibbild& ziel = *puffer_[neu];
+    raster.zeichneauf(ziel.punkte(), ziel.breite());
     flaeche_->passbeginnen();
-    schrift_->passbeginnen(ziel.dc);
+    schrift_->passbeginnen(ziel.dc());
     if (pass_ && pass_(*flaeche_)) {
         gezeigt_ = neu;
     }
@@ -187,8 +153,8 @@ LRESULT CALLBACK Zeichenfeld::fensterfunktion(HWND fenster, UINT nachricht, WPAR
         // uncovered (double buffering).
         if (feld && GetClipBox(dc, &sichtbar) != NULLREGION) {
             feld->malen();
-            const Puffer& bild = *feld->puffer_[feld->gezeigt_];
-            BitBlt(dc, 0, 0, bild.breite, bild.hoehe, bild.dc, 0, 0, SRCCOPY);
+            const Dibbild& bild = *feld->puffer_[feld->gezeigt_];
+            BitBlt(dc, 0, 0, bild.breite(), bild.hoehe(), bild.dc(), 0, 0, SRCCOPY);
         }
         EndPaint(fenster, &ps);
         return 0;

@@ -13,6 +13,7 @@
 
 #include "modell/elemente.h"
 #include "plot/geraeteflaeche.h"
+#include "win32/dib.h"
 #include "win32/dichte.h"
 
 namespace win32 {
@@ -39,7 +40,6 @@ public:
     const std::uint32_t* bild() const;
 
 private:
-    struct Puffer;
     class Gdischrift;
     static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
     void malen();
@@ -49,7 +49,7 @@ private:
     int hoehe_;
     Pass pass_;
     // Two bitmaps: the one shown and the one the next pass draws on, of the surface's size.
-    std::unique_ptr<Puffer> puffer_[2];
+    std::unique_ptr<Dibbild> puffer_[2];
     int gezeigt_ = 0;
     std::unique_ptr<Gdischrift> schrift_;
     std::unique_ptr<plot::Geraeteflaeche> flaeche_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modell/anordnung.h"
+#include "win32/dib.h"
 #include "win32test.h"
 
 namespace win32test {
@@ -151,41 +152,27 @@ TEST_F(Dichte, JedeBeschriftungFasstIhrenText)
             RECT innen{};
             GetClientRect(w, &innen);
             const std::wstring t(st.text.begin(), st.text.end());
-            HDC schirm = GetDC(w);
-            HDC dc = CreateCompatibleDC(schirm);
             constexpr int breite = 800;
             constexpr int hoehe = 80;
-            BITMAPINFO info{};
-            info.bmiHeader.biSize = sizeof(info.bmiHeader);
-            info.bmiHeader.biWidth = breite;
-            info.bmiHeader.biHeight = -hoehe;
-            info.bmiHeader.biPlanes = 1;
-            info.bmiHeader.biBitCount = 32;
-            info.bmiHeader.biCompression = BI_RGB;
-            void* bits = nullptr;
-            HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-            const HGDIOBJ altbild = SelectObject(dc, bild);
+            win32::Dibbild bild(breite, hoehe);
             const HGDIOBJ altschrift =
-                SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
+                SelectObject(bild.dc(), reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
             RECT alles{0, 0, breite, hoehe};
-            FillRect(dc, &alles, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            SetBkMode(dc, TRANSPARENT);
-            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &alles, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+            FillRect(bild.dc(), &alles, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            SetBkMode(bild.dc(), TRANSPARENT);
+            DrawTextW(bild.dc(), t.c_str(), static_cast<int>(t.size()), &alles,
+                      DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
             GdiFlush();
+            SelectObject(bild.dc(), altschrift);
             int tinte = 0; // the columns up to the rightmost one with ink
-            const auto* punkte = static_cast<const std::uint32_t*>(bits);
+            const std::vector<std::uint32_t> punkte = bild.kopie();
             for (int y = 0; y < hoehe; ++y) {
                 for (int x = 0; x < breite; ++x) {
-                    if ((punkte[y * breite + x] & 0xFFFFFFu) != 0xFFFFFFu && x + 1 > tinte) {
+                    if (punkte[y * breite + x] != 0xFFFFFFu && x + 1 > tinte) {
                         tinte = x + 1;
                     }
                 }
             }
-            SelectObject(dc, altschrift);
-            SelectObject(dc, altbild);
-            DeleteObject(bild);
-            DeleteDC(dc);
-            ReleaseDC(w, schirm);
             EXPECT_GT(tinte, 0);
             EXPECT_LE(tinte, innen.right);
             EXPECT_LE(innen.right - tinte, s(2));

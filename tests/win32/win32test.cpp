@@ -3,6 +3,7 @@
 #include "plot/geraeteflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
+#include "win32/dib.h"
 #include "win32/dichte.h"
 
 namespace win32test {
@@ -151,33 +152,8 @@ private:
 
 std::vector<std::uint32_t> Fenstertest::feldbild() const
 {
-    const int breite = fenster->zeichenfeld().breite();
-    const int hoehe = fenster->zeichenfeld().hoehe();
-    HWND feld = h(Element::pbzfeld);
-    HDC schirm = GetDC(feld);
-    HDC dc = CreateCompatibleDC(schirm);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = -hoehe;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ alt = SelectObject(dc, bild);
-    BitBlt(dc, 0, 0, breite, hoehe, schirm, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* punkte = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> ergebnis(punkte, punkte + static_cast<std::ptrdiff_t>(breite) * hoehe);
-    for (auto& p : ergebnis) {
-        p &= 0xFFFFFFu;
-    }
-    SelectObject(dc, alt);
-    DeleteObject(bild);
-    DeleteDC(dc);
-    ReleaseDC(feld, schirm);
-    return ergebnis;
+    return win32::fensterbild(h(Element::pbzfeld), fenster->zeichenfeld().breite(),
+                              fenster->zeichenfeld().hoehe());
 }
 
 Rastervergleich Fenstertest::mitdemraster(const std::vector<std::uint32_t>& bild) const

@@ -3,10 +3,13 @@
 // tests/vergleich/vergleichslauf) and to the Windows edition's window (under wine on a virtual X
 // server under openbox, through tests/win32/vergleich/vergleichslauf.cpp); after every action
 // both must show the same state: em and its place, texts, focus, visibility, messages, both
-// tables bit for bit, and the plot's pixels outside the label cells. With vergleich.mjs (Qt
-// window and page) all three editions then agree.
+// tables bit for bit, the labels of the context menu's switches, and the plot's pixels outside
+// the label cells. With vergleich.mjs (Qt window and page) all three editions then agree.
 //
-//   node vergleich_win32.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE|en-US] [--alle]
+//   node vergleich_win32.mjs [--schritte 1000] [--keim 20261216] [--locale de-DE|en-US] [--schalter] [--alle]
+//
+// --schalter: the switches of the plot field's context menu among the actions, as vergleich.mjs
+// has them.
 //
 // Needs build/release/tests/vergleichslauf and build/windows/tests/win32/win32vergleichslauf.exe
 // (werkzeuge/plattformen builds the second; cmake --build build/release --target vergleichslauf
@@ -26,6 +29,7 @@ const { values: opt } = parseArgs({
     schritte: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSSCHRITTE ?? '1000' },
     keim: { type: 'string', default: process.env.ABLEITUNG_VERGLEICHSKEIM ?? '20261216' },
     locale: { type: 'string', default: 'de-DE' },
+    schalter: { type: 'boolean', default: false },
     // Goes on after a difference and counts the differing actions per part of the state.
     alle: { type: 'boolean', default: false },
   },
@@ -55,7 +59,10 @@ function lauf(befehl, args, env) {
   });
 }
 
-const schluessel = ['em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen', 'bild'];
+const schluessel = [
+  'em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen',
+  'zusatztexte', 'bild',
+];
 
 // The keys in which the two states differ. The picture of a hidden plot field is not on
 // screen, so it counts only while the field is shown.
@@ -68,8 +75,8 @@ function unterschiede(a, b) {
 
 async function main() {
   await mkdir(ausgabe, { recursive: true });
-  const liste = aktionen(schritte, keim, trenner);
-  const datei = join(ausgabe, `aktionen_win32_${opt.locale}_${keim}.jsonl`);
+  const liste = aktionen(schritte, keim, trenner, { schalter: opt.schalter });
+  const datei = join(ausgabe, `aktionen_win32_${opt.locale}_${keim}${opt.schalter ? '_schalter' : ''}.jsonl`);
   await writeFile(datei, liste.map((a) => JSON.stringify(a)).join('\n') + '\n');
   const beginn = Date.now();
   const [soll, ist] = await Promise.all([
@@ -91,7 +98,7 @@ async function main() {
     if (zeilen.length !== liste.length + 1) throw new Error(`${name} gab ${zeilen.length} Zeilen für ${liste.length} Aktionen`);
   }
   let rc = 0;
-  const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), abweichungen: {} };
+  const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, abweichungen: {} };
   for (let i = 0; i <= liste.length; ++i) {
     const keys = unterschiede(soll[i], ist[i]);
     if (keys.length) {
@@ -108,6 +115,7 @@ async function main() {
     zaehler.meldungen += ist[i].meldungen.length;
     zaehler.tabellen.add(ist[i].tabellen);
     zaehler.bilder.add(ist[i].bild);
+    zaehler.zusatz += ist[i].zusatztexte.length > 0;
   }
   if (opt.alle && rc !== 0) {
     console.error(`Abweichende Aktionen von ${liste.length}, je Teil des Zustands: ${JSON.stringify(zaehler.abweichungen)}`);
@@ -116,7 +124,9 @@ async function main() {
     console.log(
       `Vergleich Qt und Windows ${opt.locale}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
         `${zaehler.meldungen} Meldungen, ${zaehler.tabellen.size} verschiedene Tabellen, ` +
-        `${zaehler.bilder.size} verschiedene Bilder; ${Math.round((Date.now() - beginn) / 1000)} s.`,
+        `${zaehler.bilder.size} verschiedene Bilder` +
+        (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter` : '') +
+        `; ${Math.round((Date.now() - beginn) / 1000)} s.`,
     );
   }
   process.exitCode = rc;

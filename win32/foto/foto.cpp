@@ -8,12 +8,14 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "modell/elemente.h"
+#include "win32/dib.h"
 #include "win32/fenster.h"
 
 namespace {
@@ -35,41 +37,19 @@ bool speichern(const char* pfad, HWND fenster)
 {
     RECT r{};
     GetClientRect(fenster, &r);
-    const int breite = r.right;
-    const int hoehe = r.bottom;
-    HDC schirm = GetDC(fenster);
-    HDC dc = CreateCompatibleDC(schirm);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = hoehe; // bottom up, as a BMP file holds it
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bild = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ alt = SelectObject(dc, bild);
-    BitBlt(dc, 0, 0, breite, hoehe, schirm, 0, 0, SRCCOPY);
-    GdiFlush();
-    const DWORD zeile = static_cast<DWORD>((breite * 3 + 3) / 4 * 4);
-    const DWORD groesse = zeile * static_cast<DWORD>(hoehe);
+    const std::vector<std::uint32_t> punkte = win32::fensterbild(fenster, r.right, r.bottom);
+    const std::vector<std::uint8_t> dib = win32::dibdaten(r.right, r.bottom, punkte.data());
     BITMAPFILEHEADER kopf{};
     kopf.bfType = 0x4D42;
-    kopf.bfOffBits = sizeof(kopf) + sizeof(info.bmiHeader);
-    kopf.bfSize = kopf.bfOffBits + groesse;
+    kopf.bfOffBits = sizeof(kopf) + sizeof(BITMAPINFOHEADER);
+    kopf.bfSize = static_cast<DWORD>(sizeof(kopf) + dib.size());
     std::FILE* datei = std::fopen(pfad, "wb");
-    bool gut = datei != nullptr;
-    if (datei) {
-        gut = std::fwrite(&kopf, sizeof(kopf), 1, datei) == 1 &&
-              std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, datei) == 1 &&
-              std::fwrite(bits, groesse, 1, datei) == 1;
-        gut = std::fclose(datei) == 0 && gut;
+    if (!datei) {
+        return false;
     }
-    SelectObject(dc, alt);
-    DeleteObject(bild);
-    DeleteDC(dc);
-    ReleaseDC(fenster, schirm);
-    return gut;
+    bool gut =
+        std::fwrite(&kopf, sizeof(kopf), 1, datei) == 1 && std::fwrite(dib.data(), dib.size(), 1, datei) == 1;
+    return std::fclose(datei) == 0 && gut;
 }
 
 } // namespace

@@ -6,13 +6,18 @@
 // Usage: win32vergleichslauf --trenner ,|. [--auslassen x,y,b,h;...] aktionen.jsonl
 // The decimal symbol comes from the regional settings (wine takes them from LC_ALL); --trenner
 // names the one expected, and the run stops when the window has another. Every message is
-// answered at once (the recorder at the seam stands in for the boxes).
+// answered at once (the recorder at the seam stands in for the boxes), and so is the context
+// menu of {"a":"schalter","n":0..2}: a right click at (10, 390) of the plot field, where no
+// panel covers it, then the switch's entry chosen at the menu's seam. The labels of the
+// switches ("zusatztexte") are listed and left out of the picture as the Qt side does.
 
 #include <windows.h>
 
 #include <bcrypt.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +25,17 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gemeinsam/aufzeichner.h"
 #include "modell/elemente.h"
+#include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
 #include "win32/fenster.h"
+#include "win32/kontextmenue.h"
 #include "win32/meldungen.h"
 
 namespace {
@@ -178,8 +188,17 @@ public:
     Lauf(win32::Hauptfenster& f, std::vector<RECT> auslassen) : f_(f), auslassen_(std::move(auslassen))
     {
         win32::setzemeldungsempfaenger([this](const win32::Meldung& m) { meldungen_.push_back(m); });
+        win32::setzemenuewaehler([this](HMENU, POINT) { return std::exchange(menuewahl_, 0u); });
+        // After each paint of the plot field whose pass completed (the picture shown changed),
+        // the labels of that pass.
+        SetWindowSubclass(f_.steuerelement(Element::pbzfeld), feldfunktion, 0, reinterpret_cast<DWORD_PTR>(this));
     }
-    ~Lauf() { win32::setzemeldungsempfaenger({}); }
+    ~Lauf()
+    {
+        RemoveWindowSubclass(f_.steuerelement(Element::pbzfeld), feldfunktion, 0);
+        win32::setzemenuewaehler({});
+        win32::setzemeldungsempfaenger({});
+    }
 
     void abarbeiten()
     {
@@ -218,6 +237,8 @@ public:
             if (GetFocus() == f_.steuerelement(Element::sbpos)) {
                 taste(it->second, false);
             }
+        } else if (art == "schalter") {
+            schalter(std::atoi(a["n"].c_str()));
         } else {
             abbrechen("unbekannte Aktion " + art);
         }
@@ -282,6 +303,20 @@ public:
             }
         }
         feld("tabellen", "\"" + tabellen.hex() + "\"");
+        // The labels beyond the fixed boxes, and their boxes at the window's ratio.
+        const double s = f_.masstab().verhaeltnis();
+        std::vector<RECT> textkaesten;
+        std::string zusatz = "[";
+        for (const Beschriftung& b : beschriftungen_) {
+            zusatz += (zusatz.size() > 1 ? "," : "") + std::string("[") + std::to_string(b.x) + "," +
+                      std::to_string(b.y) + "," + json(b.text) + "]";
+            const int breite = 8 * static_cast<int>(b.text.size()) + 8;
+            const int l = static_cast<int>(std::floor((b.x - 4) * s)) - 1;
+            const int o = static_cast<int>(std::floor((b.y - 4) * s)) - 1;
+            textkaesten.push_back(RECT{l, o, l + static_cast<int>(std::ceil(breite * s)) + 2,
+                                       o + static_cast<int>(std::ceil(21 * s)) + 2});
+        }
+        feld("zusatztexte", zusatz + "]");
         Sha256 punkte;
         const win32::Zeichenfeld& zf = f_.zeichenfeld();
         std::vector<unsigned char> zeile;
@@ -290,8 +325,11 @@ public:
             for (int x = 0; x < zf.breite(); ++x) {
                 const POINT p{x, y};
                 bool aus = false;
-                for (const RECT& k : auslassen_) {
-                    aus = aus || PtInRect(&k, p);
+                for (const std::vector<RECT>* kaesten :
+                     {&auslassen_, static_cast<const std::vector<RECT>*>(&textkaesten)}) {
+                    for (const RECT& k : *kaesten) {
+                        aus = aus || PtInRect(&k, p);
+                    }
                 }
                 if (!aus) {
                     const std::uint32_t w = zf.bild()[y * zf.breite() + x];
@@ -310,6 +348,96 @@ public:
     std::size_t meldungen() const { return meldungen_.size(); }
 
 private:
+    struct Beschriftung {
+        int x;
+        int y;
+        std::u16string text;
+    };
+
+    static LRESULT CALLBACK feldfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
+                                         DWORD_PTR lauf)
+    {
+        if (nachricht != WM_PAINT) {
+            return DefSubclassProc(fenster, nachricht, w, l);
+        }
+        auto* self = reinterpret_cast<Lauf*>(lauf);
+        const std::uint32_t* vorher = self->f_.zeichenfeld().bild();
+        const LRESULT ergebnis = DefSubclassProc(fenster, nachricht, w, l);
+        if (self->f_.zeichenfeld().bild() != vorher) {
+            if (auto neu = self->zusatzbeschriftungen()) {
+                self->beschriftungen_ = std::move(*neu);
+            }
+        }
+        return ergebnis;
+    }
+
+    // The labels the window's pass has just drawn, found by running the same pass on a
+    // recorder, without those whose corner lies in a fixed box (the axes' labels); nothing when
+    // the pass failed.
+    std::optional<std::vector<Beschriftung>> zusatzbeschriftungen() const
+    {
+        const modell::Fenstermodell& m = f_.fenstermodell();
+        const std::u16string schrittweite = text(Element::efdx);
+        const std::u16string tschritt = text(Element::etdx);
+        const bool ableitung = SendMessageW(f_.steuerelement(Element::cbabl), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const plot::Passeingaben eingaben{fwerte,
+                                          ablwerte,
+                                          schrittweite,
+                                          tschritt,
+                                          ableitung,
+                                          GetScrollPos(f_.steuerelement(Element::sbpos), SB_CTL),
+                                          f_.dezimaltrenner(),
+                                          m.zusatz(),
+                                          &m.polynom()};
+        testhilfen::Aufzeichner aufzeichner;
+        try {
+            if (plot::zeichenpass(aufzeichner, eingaben).fehler) {
+                return std::nullopt;
+            }
+        } catch (...) {
+            return std::nullopt;
+        }
+        const double s = f_.masstab().verhaeltnis();
+        std::vector<Beschriftung> liste;
+        for (const testhilfen::Aufruf& a : aufzeichner.von(testhilfen::Aufruf::Art::text)) {
+            const int x = static_cast<int>(a.x1);
+            const int y = static_cast<int>(a.y1);
+            const POINT ecke{static_cast<int>(std::floor(x * s)), static_cast<int>(std::floor(y * s))};
+            const bool fest = std::any_of(auslassen_.begin(), auslassen_.end(),
+                                          [&](const RECT& r) { return PtInRect(&r, ecke); });
+            if (!fest) {
+                liste.push_back({x, y, a.text});
+            }
+        }
+        return liste;
+    }
+
+    // A switch of the plot field's context menu: a right click at (10, 390) of the field when it
+    // shows and nothing covers it there, its entry chosen.
+    void schalter(int n)
+    {
+        if (n < 0 || n > 2) {
+            abbrechen("unbekannter Schalter " + std::to_string(n));
+        }
+        HWND feld = f_.steuerelement(Element::pbzfeld);
+        if (!IsWindowVisible(feld)) {
+            return;
+        }
+        POINT ort{f_.masstab()(10), f_.masstab()(390)};
+        POINT schirm = ort;
+        ClientToScreen(feld, &schirm);
+        if (WindowFromPoint(schirm) != feld) {
+            return;
+        }
+        menuewahl_ = static_cast<UINT>(modell::Menuebefehl::tangente) + static_cast<UINT>(n);
+        PostMessageW(feld, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ort.x, ort.y));
+        PostMessageW(feld, WM_RBUTTONUP, 0, MAKELPARAM(ort.x, ort.y));
+        abarbeiten();
+        if (menuewahl_ != 0) {
+            abbrechen("das Menü des Zeichenfelds hat sich nicht geöffnet");
+        }
+    }
+
     std::u16string text(Element e) const
     {
         wchar_t puffer[1024] = {};
@@ -407,6 +535,10 @@ private:
     win32::Hauptfenster& f_;
     std::vector<RECT> auslassen_;
     std::vector<win32::Meldung> meldungen_;
+    // The labels of the picture on screen, that of the last pass that completed.
+    std::vector<Beschriftung> beschriftungen_;
+    // The entry the next menu chooses (0: none is expected).
+    UINT menuewahl_ = 0;
 };
 
 } // namespace
