@@ -27,19 +27,6 @@ namespace {
 
 constexpr QRgb magenta = 0xFFFF00FFu; // no colour of the window
 
-// What the window shows, in device pixels, as its backing store holds it (read without painting).
-QImage aufdemschirm(QWidget& fenster)
-{
-    QPaintDevice* speicher = fenster.backingStore() ? fenster.backingStore()->paintDevice() : nullptr;
-    if (!speicher || speicher->devType() != QInternal::Image) {
-        ADD_FAILURE() << "no backing store image";
-        return {};
-    }
-    QImage bild = static_cast<QImage*>(speicher)->convertToFormat(QImage::Format_RGB32);
-    bild.setDevicePixelRatio(1);
-    return bild;
-}
-
 // The widget rendered on magenta at the screen's ratio, in the backing store's pixel format
 // (a style's blending may round differently in another).
 QImage gerendert(QWidget& w, QWidget::RenderFlags wie)

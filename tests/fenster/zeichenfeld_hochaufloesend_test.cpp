@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "gemeinsam/fenstertest.h"
 #include "gemeinsam/testtabellen.h"
 #include "plattform/qtzeichenflaeche.h"
 #include "plattform/zeichenfeld.h"
@@ -104,20 +105,6 @@ TEST_F(Hochaufloesend, FehlgeschlagenerPassLaesstDasLetzteBild)
     gerendert(1);
     EXPECT_EQ(feld.bild().devicePixelRatio(), 1);
     EXPECT_EQ(feld.bild(), direkt(1));
-}
-
-// What the window shows of `fenster`, in device pixels, as its backing store holds it (read
-// without painting anew).
-QImage aufdemschirm(QWidget& fenster)
-{
-    QPaintDevice* speicher = fenster.backingStore() ? fenster.backingStore()->paintDevice() : nullptr;
-    if (!speicher || speicher->devType() != QInternal::Image) {
-        ADD_FAILURE() << "no backing store image";
-        return {};
-    }
-    QImage bild = static_cast<QImage*>(speicher)->convertToFormat(QImage::Format_RGB32);
-    bild.setDevicePixelRatio(1);
-    return bild;
 }
 
 QImage ohneverhaeltnis(QImage bild)

@@ -1,9 +1,22 @@
 #include "gemeinsam/fenstertest.h"
 
+#include <QBackingStore>
 #include <QTest>
 
 #include "plattform/regionaleinstellungen.h"
 #include "tables/wertetabellen.h"
+
+QImage aufdemschirm(QWidget& fenster)
+{
+    QPaintDevice* speicher = fenster.backingStore() ? fenster.backingStore()->paintDevice() : nullptr;
+    if (!speicher || speicher->devType() != QInternal::Image) {
+        ADD_FAILURE() << "no backing store image";
+        return {};
+    }
+    QImage bild = static_cast<QImage*>(speicher)->convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
 
 void Fenstertest::SetUp()
 {

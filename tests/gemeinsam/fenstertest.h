@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include <memory>
 #include <ostream>
@@ -16,6 +18,10 @@
 
 // Readable failure output for Qt's strings (found by GoogleTest through the argument's namespace).
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// What the window shows of `fenster`, in device pixels, as its backing store holds it (read
+// without painting anew).
+QImage aufdemschirm(QWidget& fenster);
 
 class Fenstertest : public ::testing::Test {
 protected:
