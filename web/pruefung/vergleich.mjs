@@ -15,13 +15,13 @@
 // On the first difference it prints both states, the differing table entries and pixels, writes
 // both pictures as PPM files next to the action list, and exits with 1.
 
-import { spawn } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { oeffneseite, startebrowser, starteserver, wurzel } from './lib/browser.mjs';
 import { anwenden, beschriftungskaesten, imkasten, pixel, vergleichszustand, zusatzkasten } from './lib/seite.mjs';
 import { aktionen } from './lib/zufall.mjs';
+import { schluessel, unterschiede, zustaendevon } from './lib/zustaende.mjs';
 
 const { values: opt } = parseArgs({
   options: {
@@ -51,37 +51,9 @@ const geraetekaesten = beschriftungskaesten.map(([x, y, b, h]) => [
 const kaesten = geraetekaesten.map((k) => k.join(',')).join(';');
 
 function desktop(datei, voll) {
-  return new Promise((ok, nein) => {
-    const args = ['--trenner', trenner, '--auslassen', kaesten, datei];
-    if (voll !== undefined) args.unshift('--voll', String(voll));
-    const p = spawn(programm, args, {
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_SCALE_FACTOR: String(verhaeltnis) },
-      stdio: ['ignore', 'pipe', 'pipe'],
-    });
-    let aus = '';
-    let fehler = '';
-    p.stdout.setEncoding('utf8').on('data', (d) => (aus += d));
-    p.stderr.setEncoding('utf8').on('data', (d) => (fehler += d));
-    p.on('error', nein);
-    p.on('close', (rc) => {
-      if (rc !== 0) nein(new Error(`${programm} endete mit ${rc}: ${fehler}`));
-      else ok(aus.trim().split('\n').map((z) => JSON.parse(z)));
-    });
-  });
-}
-
-const schluessel = [
-  'em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen',
-  'zusatztexte', 'bild',
-];
-
-// The keys in which the two states differ. The picture of a hidden plot field is not on
-// screen, so it counts only while the field is shown.
-function unterschiede(d, s) {
-  return schluessel.filter((k) => {
-    if (k === 'bild' && !(d.feldsichtbar && s.feldsichtbar)) return false;
-    return JSON.stringify(d[k]) !== JSON.stringify(s[k]);
-  });
+  const args = ['--trenner', trenner, '--auslassen', kaesten, datei];
+  if (voll !== undefined) args.unshift('--voll', String(voll));
+  return zustaendevon(programm, args, { QT_QPA_PLATFORM: 'offscreen', QT_SCALE_FACTOR: String(verhaeltnis) });
 }
 
 function ppm(rgbbytes, breite, hoehe) {

@@ -15,13 +15,13 @@
 // (werkzeuge/plattformen builds the second; cmake --build build/release --target vergleichslauf
 // the first).
 
-import { spawn } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { beschriftungskaesten } from './lib/seite.mjs';
 import { aktionen } from './lib/zufall.mjs';
+import { schluessel, unterschiede, zustaendevon } from './lib/zustaende.mjs';
 
 const wurzel = fileURLToPath(new URL('../..', import.meta.url));
 const { values: opt } = parseArgs({
@@ -44,35 +44,6 @@ const ausgabe = join(wurzel, 'build', 'webtest');
 const qt = join(wurzel, 'build', 'release', 'tests', 'vergleichslauf');
 const windows = join(wurzel, 'build', 'windows', 'tests', 'win32', 'win32vergleichslauf.exe');
 
-function lauf(befehl, args, env) {
-  return new Promise((ok, nein) => {
-    const p = spawn(befehl, args, { env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
-    let aus = '';
-    let fehler = '';
-    p.stdout.setEncoding('utf8').on('data', (d) => (aus += d));
-    p.stderr.setEncoding('utf8').on('data', (d) => (fehler += d));
-    p.on('error', nein);
-    p.on('close', (rc) => {
-      if (rc !== 0) nein(new Error(`${befehl} ${args.join(' ')} endete mit ${rc}: ${fehler}`));
-      else ok(aus.replace(/\r/g, '').trim().split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z)));
-    });
-  });
-}
-
-const schluessel = [
-  'em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen',
-  'zusatztexte', 'bild',
-];
-
-// The keys in which the two states differ. The picture of a hidden plot field is not on
-// screen, so it counts only while the field is shown.
-function unterschiede(a, b) {
-  return schluessel.filter((k) => {
-    if (k === 'bild' && !(a.feldsichtbar && b.feldsichtbar)) return false;
-    return JSON.stringify(a[k]) !== JSON.stringify(b[k]);
-  });
-}
-
 async function main() {
   await mkdir(ausgabe, { recursive: true });
   const liste = aktionen(schritte, keim, trenner, { schalter: opt.schalter });
@@ -80,8 +51,8 @@ async function main() {
   await writeFile(datei, liste.map((a) => JSON.stringify(a)).join('\n') + '\n');
   const beginn = Date.now();
   const [soll, ist] = await Promise.all([
-    lauf(qt, ['--trenner', trenner, '--auslassen', kaesten, datei], { QT_QPA_PLATFORM: 'offscreen' }),
-    lauf(
+    zustaendevon(qt, ['--trenner', trenner, '--auslassen', kaesten, datei], { QT_QPA_PLATFORM: 'offscreen' }),
+    zustaendevon(
       'bash',
       [join(wurzel, 'tests', 'fenstermanager', 'unter_openbox.sh'), 'wine', windows, '--trenner', trenner,
         '--auslassen', kaesten, 'Z:' + datei.replace(/\//g, '\\')],
