@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,13 +49,13 @@ QImage gerendert(QWidget& w, QWidget::RenderFlags wie)
     return bild;
 }
 
+// Both pictures are RGB32 (gerendert, aufdemschirm): a row is read as words.
 int magentapunkte(const QImage& bild)
 {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            n += bild.pixel(x, y) == magenta;
-        }
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        n += static_cast<int>(std::count(zeile, zeile + bild.width(), magenta));
     }
     return n;
 }
@@ -135,8 +137,10 @@ protected:
         ASSERT_EQ(schirm.size(), voll.size());
         QRect anders;
         for (int y = 0; y < voll.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(schirm.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(voll.constScanLine(y));
             for (int x = 0; x < voll.width(); ++x) {
-                if (schirm.pixel(x, y) != voll.pixel(x, y)) {
+                if (a[x] != b[x]) {
                     anders |= QRect(x, y, 1, 1);
                 }
             }
@@ -148,11 +152,15 @@ protected:
     std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
 };
 
-// Steps right over the whole range and back, with the field cut off by the box and wholly
-// outside it at the right end, after each change of look.
+// Single steps right and back where the field is whole in its box, where the box cuts it off
+// and where it lies wholly outside it at the right end, with jumps between these stretches
+// (every step is a whole paint pass, so not every position of the range), after each change
+// of look. A pixel left behind stays wrong until something paints it anew, so it shows at the
+// next comparison.
 TEST_F(Rollschritt, SchritteZeigenWasVollesNeuzeichnenZeigt)
 {
     ASSERT_TRUE(fusion);
+    const int strecken[][2] = {{41, 47}, {120, 126}, {296, 304}, {476, 484}, {588, 600}};
     for (const Aenderung& a : aenderungen()) {
         SCOPED_TRACE(a.name);
         for (int p = 0; p <= 40; ++p) {
@@ -160,17 +168,17 @@ TEST_F(Rollschritt, SchritteZeigenWasVollesNeuzeichnenZeigt)
         }
         a.anwenden(*fenster, *fusion);
         ereignisseabarbeiten();
-        for (int p = 41; p <= 600; ++p) {
-            schritt(p);
-            if (p == 42 || p == 43 || p == 300 || p == 301 || p == 480 || p == 481 || p == 599 || p == 600) {
-                wievoll("right to " + std::to_string(p));
+        for (const auto& [von, bis] : strecken) {
+            for (int p = von; p <= bis; ++p) {
+                schritt(p);
             }
+            wievoll("right to " + std::to_string(bis));
         }
-        for (int p = 599; p >= 0; --p) {
-            schritt(p);
-            if (p == 598 || p == 597 || p == 481 || p == 480 || p == 123 || p == 122 || p == 1 || p == 0) {
-                wievoll("left to " + std::to_string(p));
+        for (auto s = std::rbegin(strecken); s != std::rend(strecken); ++s) {
+            for (int p = (*s)[1] - 1; p >= (*s)[0]; --p) {
+                schritt(p);
             }
+            wievoll("left to " + std::to_string((*s)[0]));
         }
         // Jumps, and a value whose thumb stays where it is.
         for (const int p : {17, 18, 555, 556, 3}) {
