@@ -18,25 +18,33 @@ export const beschriftungskaesten = [
 // Two tasks later whatever the last input started (a paint, a deferred message, the promise
 // chain of a command) has run: the page does its work in its event handlers and promises.
 export async function ruhe(seite) {
-  await seite.evaluate(() => new Promise((ok) => setTimeout(() => setTimeout(ok, 0), 0)));
+  await meldungsblick(seite, true);
 }
 
 export async function zustand(seite) {
   return seite.evaluate(() => window.ableitung.zustand());
 }
 
+// Only the focus: the whole state carries both tables, a round trip of some 20 kB.
 export async function fokus(seite) {
-  return (await zustand(seite)).fokus;
+  return seite.evaluate(() => window.ableitung.zustand().fokus);
 }
 
-// The open message, or null.
+// The open message as shown, or null: visible as Playwright takes it (a box of some size, not
+// hidden by the visibility property), its texts as they read on screen. In one round trip, after
+// two tasks when `warten` (see ruhe).
+function meldungsblick(seite, warten) {
+  return seite.evaluate(async (warten) => {
+    if (warten) await new Promise((ok) => setTimeout(() => setTimeout(ok, 0), 0));
+    const m = document.getElementById('meldung');
+    const k = m.getBoundingClientRect();
+    if (k.width === 0 || k.height === 0 || getComputedStyle(m).visibility === 'hidden') return null;
+    return { titel: m.querySelector('.titel').innerText.trim(), text: m.querySelector('.text').innerText.trim() };
+  }, warten);
+}
+
 export async function offenemeldung(seite) {
-  const m = seite.locator('#meldung');
-  if (!(await m.isVisible())) return null;
-  return {
-    titel: (await m.locator('.titel').innerText()).trim(),
-    text: (await m.locator('.text').innerText()).trim(),
-  };
+  return meldungsblick(seite, false);
 }
 
 // Answers every message that is open or opens while answering, each with `antwort` (a click
@@ -44,8 +52,7 @@ export async function offenemeldung(seite) {
 export async function meldungenbeantworten(seite, antwort = 'ok') {
   const gesehen = [];
   for (let runde = 0; runde < 50; ++runde) {
-    await ruhe(seite);
-    const m = await offenemeldung(seite);
+    const m = await meldungsblick(seite, true);
     if (!m) return gesehen;
     gesehen.push(m);
     if (antwort === 'enter') await seite.keyboard.press('Enter');
@@ -106,7 +113,7 @@ export async function anwenden(seite, aktion) {
       break;
     case 'schalter': {
       // A right click at (10, 390) of the plot field, where no panel lies, then the switch.
-      if (!(await zustand(seite)).feldsichtbar) break;
+      if (!(await seite.evaluate(() => window.ableitung.zustand().feldsichtbar))) break;
       const k = await seite.locator('#pbzfeld').boundingBox();
       const [x, y] = [k.x + 10, k.y + 390];
       if ((await seite.evaluate(([x, y]) => document.elementFromPoint(x, y)?.id, [x, y])) !== 'pbzfeld') break;
@@ -217,25 +224,31 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
     const tabellen = await hex(new TextEncoder().encode(h.fwerte.join('') + h.ablwerte.join('')));
     const c = el('pbzfeld');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    // The pixels outside the boxes, found once per page.
-    if (!window.__vergleichspunkte) {
-      const liste = [];
-      for (let y = 0; y < c.height; ++y)
-        for (let x = 0; x < c.width; ++x)
-          if (!kaesten.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh))
-            liste.push((y * c.width + x) * 4);
-      window.__vergleichspunkte = Uint32Array.from(liste);
-    }
-    const punkte = window.__vergleichspunkte;
-    const imkasten = (x, y, liste) => liste.some(([kx, ky, kb, kh]) => x >= kx && x < kx + kb && y >= ky && y < ky + kh);
-    const aus = new Uint8Array(punkte.length * 3);
-    let n = 0;
-    for (const i of punkte) {
-      if (textkaesten.length && imkasten((i >> 2) % c.width, Math.floor((i >> 2) / c.width), textkaesten)) continue;
-      aus[n++] = d[i];
-      aus[n++] = d[i + 1];
-      aus[n++] = d[i + 2];
-    }
+    // Row by row, the stretches between the boxes that cover the row: the pixels outside every
+    // box in their order, without a test per pixel (a picture at ratio 3 has 2.16 million).
+    // Kept on the page, so that its loop stays compiled from one state to the next.
+    window.__rgbausserhalb ??= (d, breite, hoehe, boxen) => {
+      const aus = new Uint8Array(breite * hoehe * 3);
+      let n = 0;
+      for (let y = 0; y < hoehe; ++y) {
+        const bedeckt = boxen
+          .filter(([, ky, , kh]) => y >= ky && y < ky + kh)
+          .map(([kx, , kb]) => [kx, kx + kb])
+          .sort((a, b) => a[0] - b[0]);
+        bedeckt.push([breite, breite]);
+        let x = 0;
+        for (const [von, bis] of bedeckt) {
+          for (let i = (y * breite + x) * 4, ende = (y * breite + Math.min(von, breite)) * 4; i < ende; i += 4) {
+            aus[n++] = d[i];
+            aus[n++] = d[i + 1];
+            aus[n++] = d[i + 2];
+          }
+          x = Math.max(x, bis);
+        }
+      }
+      return aus.subarray(0, n);
+    };
+    const rgb = window.__rgbausserhalb(d, c.width, c.height, kaesten.concat(textkaesten));
     return {
       em: h.em,
       emLinks: h.emLinks,
@@ -247,7 +260,7 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       cbabl: zu(el('cbabl')).checked,
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
-      bild: await hex(aus.subarray(0, n)),
+      bild: await hex(rgb),
     };
   }, { felder, kaesten, textkaesten });
   z.zusatztexte = zusatztexte;
