@@ -22,6 +22,17 @@ bool vomfenstersystem(const QEvent* ereignis)
     return ereignis->spontaneous() && (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize);
 }
 
+// The margins of the window's frame as Qt knows them; none while they are not those of a frame
+// around the client area. While a window manager frames a window, Qt may measure the frame's
+// window before it has its size, and keeps what it measured until the window manager announces
+// the frame (seen under load: a frame of 1 x 1 pixels around a message of 175 x 85).
+QMargins rahmenrand(const QWidget* fenster)
+{
+    const QWindow* w = fenster->windowHandle();
+    const QMargins rand = w ? w->frameMargins() : QMargins();
+    return rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0 ? QMargins() : rand;
+}
+
 bool normal(const QWidget* fenster)
 {
     return !(fenster->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
@@ -65,7 +76,7 @@ private:
         if (!fenster_->windowHandle() || !normal(fenster_)) {
             return;
         }
-        const QMargins rand = fenster_->windowHandle()->frameMargins();
+        const QMargins rand = rahmenrand(fenster_);
         if (rand.isNull()) {
             return; // not framed yet, or no frame at all: the client area is the whole window
         }
@@ -149,7 +160,7 @@ private:
         if (!dialog_->screen()) {
             return;
         }
-        const QRect rahmen = dialog_->frameGeometry();
+        const QRect rahmen = dialog_->geometry().marginsAdded(rahmenrand(dialog_));
         const QPoint ziel = mittigeslinksoben(dialog_, rahmen.size());
         if (rahmen.topLeft() == ziel) {
             // Centred with its frame, or the window manager has answered a move without one:
