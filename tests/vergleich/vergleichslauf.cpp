@@ -58,7 +58,7 @@
 #include <optional>
 #include <vector>
 
-#include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/beschriftungen.h"
 #include "gemeinsam/menuehilfe.h"
 #include "main/Ufunkt.h"
 #include "modell/kontextmenue.h"
@@ -312,16 +312,9 @@ private:
         return false;
     }
 
-    struct Beschriftung {
-        int x;
-        int y;
-        std::u16string text;
-    };
-
-    // The labels the window's pass has just drawn, found by running the same pass on a
-    // recorder, without those whose corner lies in a fixed box (the axes' labels); nothing when
-    // the pass failed, whose picture the window does not show.
-    std::optional<std::vector<Beschriftung>> zusatzbeschriftungen() const
+    // The labels the window's pass has just drawn besides the axes'; nothing when the pass
+    // failed.
+    std::optional<std::vector<testhilfen::Beschriftung>> zusatzbeschriftungen() const
     {
         const modell::Fenstermodell& m = f_.fenstermodell();
         const std::u16string schrittweite(plattform::u16(f_.efdx->text()));
@@ -329,27 +322,10 @@ private:
         const plot::Passeingaben eingaben{
             fwerte,     ablwerte,   schrittweite, tschritt, f_.cbabl->isChecked(), f_.sbpos->value(),
             e_.trenner, m.zusatz(), &m.polynom()};
-        testhilfen::Aufzeichner aufzeichner;
-        try {
-            if (plot::zeichenpass(aufzeichner, eingaben).fehler) {
-                return std::nullopt;
-            }
-        } catch (...) {
-            return std::nullopt;
-        }
-        const qreal s = f_.pbzfeld->devicePixelRatioF();
-        std::vector<Beschriftung> liste;
-        for (const testhilfen::Aufruf& a : aufzeichner.von(testhilfen::Aufruf::Art::text)) {
-            const int x = static_cast<int>(a.x1);
-            const int y = static_cast<int>(a.y1);
-            const QPoint ecke(static_cast<int>(std::floor(x * s)), static_cast<int>(std::floor(y * s)));
-            const bool fest = std::any_of(e_.auslassen.begin(), e_.auslassen.end(),
-                                          [&](const QRect& r) { return r.contains(ecke); });
-            if (!fest) {
-                liste.push_back({x, y, a.text});
-            }
-        }
-        return liste;
+        return testhilfen::zusatzbeschriftungen(eingaben, f_.pbzfeld->devicePixelRatioF(), [&](int x, int y) {
+            return std::any_of(e_.auslassen.begin(), e_.auslassen.end(),
+                               [&](const QRect& r) { return r.contains(x, y); });
+        });
     }
 
     QJsonValue fokusname() const
@@ -492,7 +468,7 @@ private:
     const Einstellungen& e_;
     std::map<QWidget*, QString> namen_;
     // The labels of the picture on screen, that of the last pass that completed.
-    std::vector<Beschriftung> beschriftungen_;
+    std::vector<testhilfen::Beschriftung> beschriftungen_;
 };
 
 void zeileschreiben(QTextStream& aus, QJsonObject zustand, long schritt)

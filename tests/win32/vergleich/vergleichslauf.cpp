@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/beschriftungen.h"
 #include "modell/elemente.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
@@ -307,7 +307,7 @@ public:
         const double s = f_.masstab().verhaeltnis();
         std::vector<RECT> textkaesten;
         std::string zusatz = "[";
-        for (const Beschriftung& b : beschriftungen_) {
+        for (const testhilfen::Beschriftung& b : beschriftungen_) {
             zusatz += (zusatz.size() > 1 ? "," : "") + std::string("[") + std::to_string(b.x) + "," +
                       std::to_string(b.y) + "," + json(b.text) + "]";
             const int breite = 8 * static_cast<int>(b.text.size()) + 8;
@@ -348,12 +348,6 @@ public:
     std::size_t meldungen() const { return meldungen_.size(); }
 
 private:
-    struct Beschriftung {
-        int x;
-        int y;
-        std::u16string text;
-    };
-
     static LRESULT CALLBACK feldfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
                                          DWORD_PTR lauf)
     {
@@ -371,10 +365,9 @@ private:
         return ergebnis;
     }
 
-    // The labels the window's pass has just drawn, found by running the same pass on a
-    // recorder, without those whose corner lies in a fixed box (the axes' labels); nothing when
-    // the pass failed.
-    std::optional<std::vector<Beschriftung>> zusatzbeschriftungen() const
+    // The labels the window's pass has just drawn besides the axes'; nothing when the pass
+    // failed.
+    std::optional<std::vector<testhilfen::Beschriftung>> zusatzbeschriftungen() const
     {
         const modell::Fenstermodell& m = f_.fenstermodell();
         const std::u16string schrittweite = text(Element::efdx);
@@ -389,27 +382,11 @@ private:
                                           f_.dezimaltrenner(),
                                           m.zusatz(),
                                           &m.polynom()};
-        testhilfen::Aufzeichner aufzeichner;
-        try {
-            if (plot::zeichenpass(aufzeichner, eingaben).fehler) {
-                return std::nullopt;
-            }
-        } catch (...) {
-            return std::nullopt;
-        }
-        const double s = f_.masstab().verhaeltnis();
-        std::vector<Beschriftung> liste;
-        for (const testhilfen::Aufruf& a : aufzeichner.von(testhilfen::Aufruf::Art::text)) {
-            const int x = static_cast<int>(a.x1);
-            const int y = static_cast<int>(a.y1);
-            const POINT ecke{static_cast<int>(std::floor(x * s)), static_cast<int>(std::floor(y * s))};
-            const bool fest = std::any_of(auslassen_.begin(), auslassen_.end(),
-                                          [&](const RECT& r) { return PtInRect(&r, ecke); });
-            if (!fest) {
-                liste.push_back({x, y, a.text});
-            }
-        }
-        return liste;
+        return testhilfen::zusatzbeschriftungen(eingaben, f_.masstab().verhaeltnis(), [&](int x, int y) {
+            const POINT ecke{x, y};
+            return std::any_of(auslassen_.begin(), auslassen_.end(),
+                               [&](const RECT& r) { return PtInRect(&r, ecke); });
+        });
     }
 
     // A switch of the plot field's context menu: a right click at (10, 390) of the field when it
@@ -536,7 +513,7 @@ private:
     std::vector<RECT> auslassen_;
     std::vector<win32::Meldung> meldungen_;
     // The labels of the picture on screen, that of the last pass that completed.
-    std::vector<Beschriftung> beschriftungen_;
+    std::vector<testhilfen::Beschriftung> beschriftungen_;
     // The entry the next menu chooses (0: none is expected).
     UINT menuewahl_ = 0;
 };
