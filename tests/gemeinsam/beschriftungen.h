@@ -23,8 +23,8 @@ struct Beschriftung {
 // The labels of the pass over `eingaben` whose corner, at the device pixel ratio s, lies in no
 // fixed box (`fest` tells whether a device pixel does); nothing when the pass fails, whose
 // picture a window does not show.
-inline std::optional<std::vector<Beschriftung>>
-zusatzbeschriftungen(const plot::Passeingaben& eingaben, double s, const std::function<bool(int, int)>& fest)
+inline std::optional<std::vector<Beschriftung>> zusatzbeschriftungen(const plot::Passeingaben& eingaben, double s,
+                                                                     const std::function<bool(int, int)>& fest)
 {
     Aufzeichner aufzeichner;
     try {
