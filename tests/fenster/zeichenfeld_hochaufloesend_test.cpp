@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr QRgb magenta = 0xFFFF00FFu; // no blend of the plot's colours gives it
+constexpr QRgb fremdfarbe = 0xFFFF00FFu; // no blend of the plot's colours gives it
 
 // A 600 x 400 field whose handler paints the whole pass and drops it when the pass fails.
 class Hochaufloesend : public ::testing::Test {
@@ -37,13 +37,14 @@ protected:
 
     plot::Passeingaben eingaben() const { return {t.f, t.abl, u"0,01", tschritt, true, 137, u',', {}, nullptr}; }
 
-    // The field rendered onto an image of the given ratio, magenta where nothing is drawn.
+    // The field rendered onto an image of the given ratio, in the foreign colour where nothing is
+    // drawn.
     QImage gerendert(qreal verhaeltnis)
     {
         QImage ziel(plot::Geraeteflaeche::geraetemass(600, verhaeltnis),
                     plot::Geraeteflaeche::geraetemass(400, verhaeltnis), QImage::Format_RGB32);
         ziel.setDevicePixelRatio(verhaeltnis);
-        ziel.fill(magenta);
+        ziel.fill(fremdfarbe);
         feld.render(&ziel);
         return ziel;
     }
@@ -166,7 +167,7 @@ TEST_F(Hochaufloesend, EinSteuerelementUeberDemFeldBleibtStehen)
         for (int x = 0; x < pass.width(); ++x) {
             const QPoint p = ecke + QPoint(x, y);
             if (bedeckt.adjusted(-1, -1, 1, 1).contains(p)) {
-                magentaunter += bedeckt.adjusted(1, 1, -1, -1).contains(p) && schirm.pixel(p) == magenta;
+                magentaunter += bedeckt.adjusted(1, 1, -1, -1).contains(p) && schirm.pixel(p) == fremdfarbe;
                 continue;
             }
             anders += schirm.pixel(p) != pass.pixel(x, y);

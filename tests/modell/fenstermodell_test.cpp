@@ -11,19 +11,10 @@
 #include <vector>
 
 #include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/wirkungen.h"
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
 #include "tables/wertetabellen.h"
-
-// Readable failure output: the kind, the control, the number and the text of an effect.
-namespace modell {
-inline void PrintTo(const Wirkung& w, std::ostream* os)
-{
-    const std::u16string_view ziel = name(w.ziel);
-    *os << "{art " << static_cast<int>(w.art) << ", " << std::string(ziel.begin(), ziel.end()) << ", " << w.zahl
-        << ", \"" << std::string(w.text.begin(), w.text.end()) << "\"}";
-}
-} // namespace modell
 
 namespace {
 
@@ -33,6 +24,8 @@ using modell::Taste;
 using modell::Wirkung;
 using modell::Wirkungen;
 using modell::Wirkungsart;
+using testhilfen::beschreibung;
+using testhilfen::w;
 
 const std::u16string tschrittmeldung = u"Angabe für Schrittweite muss ganzzahlig sein!";
 
@@ -86,12 +79,6 @@ struct Testfenster final : modell::Fensterzustand {
     }
 };
 
-Wirkung w(Wirkungsart art, Element ziel = Element::keines, int zahl = 0, std::u16string text = {},
-          std::u16string titel = {})
-{
-    return Wirkung{art, ziel, zahl, std::move(text), std::move(titel)};
-}
-
 Wirkung fokus(Element ziel, Fokusgrund grund) { return w(Wirkungsart::fokus, ziel, static_cast<int>(grund)); }
 Wirkung information(std::u16string text)
 {
@@ -102,17 +89,6 @@ Wirkung fehlerbox(std::u16string text)
     return w(Wirkungsart::fehlerbox, Element::keines, 0, std::move(text), u"Ableitung");
 }
 Wirkung text(Element ziel, std::u16string t) { return w(Wirkungsart::text, ziel, 0, std::move(t)); }
-
-std::string beschreibung(const Wirkungen& ws)
-{
-    std::string s;
-    for (const Wirkung& x : ws) {
-        const std::u16string_view ziel = modell::name(x.ziel);
-        s += "\n  art " + std::to_string(static_cast<int>(x.art)) + " " + std::string(ziel.begin(), ziel.end()) +
-             " " + std::to_string(x.zahl) + " \"" + std::string(x.text.begin(), x.text.end()) + "\"";
-    }
-    return s;
-}
 
 class Fenstermodell : public ::testing::Test {
 protected:
@@ -125,8 +101,6 @@ protected:
     modell::Fenstermodell modell{u"Ableitung"};
     Testfenster fenster;
 };
-
-#define EXPECT_WIRKUNGEN(ist, soll) EXPECT_EQ(ist, soll) << beschreibung(ist)
 
 // The controls Tab reaches from the focus, one step at a time, around the whole chain.
 std::vector<Element> tabrunde(const modell::Fenstermodell& m, Testfenster f, bool rueckwaerts,

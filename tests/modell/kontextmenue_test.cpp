@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/wirkungen.h"
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
 #include "modell/kontextmenue.h"
@@ -25,7 +26,7 @@ using modell::Wirkung;
 using modell::Wirkungen;
 using modell::Wirkungsart;
 
-struct Testfenster final : modell::Fensterzustand {
+struct Menuefenster final : modell::Fensterzustand {
     std::map<Element, std::u16string> texte = {
         {Element::eka, u"1"}, {Element::ekb, u"1"},     {Element::ekc, u"1"}, {Element::ekd, u"1"},
         {Element::eke, u"1"}, {Element::efdx, u"0,01"}, {Element::etdx, u"1"}};
@@ -47,34 +48,9 @@ struct Testfenster final : modell::Fensterzustand {
     char16_t dezimaltrenner() const override { return trenner; }
 };
 
-std::string utf8(std::u16string_view t)
-{
-    std::string s;
-    for (char16_t c : t) {
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else {
-            s += "\\u" + std::to_string(static_cast<int>(c));
-        }
-    }
-    return s;
-}
-
-std::string beschreibung(const Wirkungen& ws)
-{
-    std::string s;
-    for (const Wirkung& x : ws) {
-        s += "\n  art " + std::to_string(static_cast<int>(x.art)) + " " + utf8(modell::name(x.ziel)) + " " +
-             std::to_string(x.zahl) + " \"" + utf8(x.text.substr(0, 60)) + "\" \"" + utf8(x.titel) + "\"";
-    }
-    return s;
-}
-
-Wirkung w(Wirkungsart art, Element ziel = Element::keines, int zahl = 0, std::u16string text = {},
-          std::u16string titel = {})
-{
-    return Wirkung{art, ziel, zahl, std::move(text), std::move(titel)};
-}
+using testhilfen::beschreibung;
+using testhilfen::utf8;
+using testhilfen::w;
 
 const Wirkung zeichnen = w(Wirkungsart::zeichnen, Element::pbzfeld);
 
@@ -123,10 +99,8 @@ protected:
     }
 
     modell::Fenstermodell modell{u"Ableitung"};
-    Testfenster fenster;
+    Menuefenster fenster;
 };
-
-#define EXPECT_WIRKUNGEN(ist, soll) EXPECT_EQ(ist, soll) << beschreibung(ist)
 
 TEST_F(Kontextmenue, EintraegeAufDemFeldUndAufDerRollleiste)
 {

@@ -21,6 +21,8 @@
 #include "plot/geraeteflaeche.h"
 
 namespace {
+// Names of its own: the test programs may be compiled with several source files in one unit.
+namespace hochaufloesend {
 
 constexpr QRgb grau = 0xFF808080u;
 constexpr QRgb weiss = 0xFFFFFFFFu;
@@ -635,4 +637,5 @@ TEST(Hochaufloesend, FolgepassAufDerselbenFlaeche)
     EXPECT_TRUE(gleichwie(vorbild.bild(), fein.bild, geraetzellen(2)));
 }
 
+} // namespace hochaufloesend
 } // namespace

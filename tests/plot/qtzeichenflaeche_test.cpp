@@ -18,11 +18,11 @@ namespace {
 using Pixel = std::pair<int, int>;
 using plot::Farbe;
 
-constexpr QRgb grau = 0xFF808080u;
+constexpr QRgb grundfarbe = 0xFF808080u;
 
 class Flaechentest : public ::testing::Test {
 protected:
-    Flaechentest() { bild.fill(grau); }
+    Flaechentest() { bild.fill(grundfarbe); }
 
     Farbe farbe(int x, int y) const { return bild.pixel(x, y) & 0xFFFFFFu; }
     // Every pixel that no longer has the grey of the start.
@@ -31,7 +31,7 @@ protected:
         std::set<Pixel> ergebnis;
         for (int y = 0; y < bild.height(); ++y) {
             for (int x = 0; x < bild.width(); ++x) {
-                if (bild.pixel(x, y) != grau) {
+                if (bild.pixel(x, y) != grundfarbe) {
                     ergebnis.insert({x, y});
                 }
             }
@@ -40,7 +40,7 @@ protected:
     }
     std::set<Pixel> strich(QPoint von, QPoint bis)
     {
-        bild.fill(grau);
+        bild.fill(grundfarbe);
         plot::Zeichensitzung sitzung(flaeche, bild);
         flaeche.bewegenach(von.x(), von.y());
         flaeche.liniebis(bis.x(), bis.y());
@@ -164,7 +164,7 @@ TEST_F(Flaechentest, BreiteLinieMitRundenEnden)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        bild.fill(grau);
+        bild.fill(grundfarbe);
         {
             plot::Zeichensitzung sitzung(flaeche, bild);
             flaeche.setzestiftbreite(f.breite);
@@ -178,7 +178,7 @@ TEST_F(Flaechentest, BreiteLinieMitRundenEnden)
                 if (d < halb - 0.3) {
                     EXPECT_EQ(farbe(x, y), plot::schwarz) << x << ", " << y;
                 } else if (d > halb + 0.3) {
-                    EXPECT_EQ(bild.pixel(x, y), grau) << x << ", " << y;
+                    EXPECT_EQ(bild.pixel(x, y), grundfarbe) << x << ", " << y;
                 }
             }
         }
@@ -209,7 +209,7 @@ TEST_F(Flaechentest, EllipseSechsPixelBreitOhneRechteUndUntereKante)
     EXPECT_EQ(farbe(22, 22), plot::blau);
     EXPECT_EQ(farbe(23, 23), plot::blau);
     EXPECT_EQ(farbe(20, 22), plot::schwarz) << "outline with the pen";
-    EXPECT_EQ(bild.pixel(20, 20), grau) << "a circle, not a box";
+    EXPECT_EQ(bild.pixel(20, 20), grundfarbe) << "a circle, not a box";
 }
 
 TEST_F(Flaechentest, TextInDeckendenZellenAbDerOberenLinkenEcke)
@@ -236,7 +236,7 @@ TEST_F(Flaechentest, TextInDeckendenZellenAbDerOberenLinkenEcke)
                 EXPECT_TRUE(farbe(x, y) == plot::weiss || farbe(x, y) == plot::schwarz) << x << ", " << y;
                 schwarz += farbe(x, y) == plot::schwarz;
             } else if (!aufstrich) {
-                EXPECT_EQ(bild.pixel(x, y), grau) << x << ", " << y;
+                EXPECT_EQ(bild.pixel(x, y), grundfarbe) << x << ", " << y;
             }
         }
     }
@@ -286,7 +286,7 @@ TEST_F(Flaechentest, NichtsAusserhalbDesFeldes)
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
             if (!feld.contains(x, y)) {
-                EXPECT_EQ(bild.pixel(x, y), grau) << x << ", " << y;
+                EXPECT_EQ(bild.pixel(x, y), grundfarbe) << x << ", " << y;
             }
         }
     }

@@ -24,6 +24,7 @@
 #include "feldbild.h"
 #include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
+#include "gemeinsam/testtabellen.h"
 #include "plattform/qttext.h"
 #include "plot/rasterflaeche.h"
 #include "plot/svgflaeche.h"
@@ -52,8 +53,6 @@ private:
     QFontMetrics masse_{QApplication::font()};
 };
 
-const tabellen::Polynom quadrat{tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}};
-
 // f(x) = x^2 at p = 350 with the difference quotients and all three displays, t-step 20.
 Pass allesan()
 {
@@ -63,7 +62,7 @@ Pass allesan()
     pass.tschritt = u"20";
     pass.ableitung = true;
     pass.zusatz = {true, true, true};
-    pass.polynom = &quadrat;
+    pass.polynom = &testhilfen::normparabel;
     return pass;
 }
 

@@ -8,6 +8,7 @@
 #include "feldbild.h"
 #include "gemeinsam/aufzeichner.h"
 #include "gemeinsam/testhilfen.h"
+#include "gemeinsam/testtabellen.h"
 #include "plot/zeichenpass.h"
 #include "plot/zusatz.h"
 
@@ -16,8 +17,6 @@ namespace {
 using testhilfen::Aufruf;
 using testhilfen::Pass;
 
-const tabellen::Polynom quadrat{tabellen::Funktionsart::grad2, {1, 0, 0, 0, 0}};
-
 Pass parabel(int p, const char16_t* tschritt, plot::Zusatzanzeigen zusatz)
 {
     Pass pass;
@@ -25,7 +24,7 @@ Pass parabel(int p, const char16_t* tschritt, plot::Zusatzanzeigen zusatz)
     pass.position = p;
     pass.tschritt = tschritt;
     pass.zusatz = zusatz;
-    pass.polynom = &quadrat;
+    pass.polynom = &testhilfen::normparabel;
     return pass;
 }
 

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct Fall {
+struct Ganzzahlfall {
     const char* name;
     std::u16string_view text;
     std::optional<std::int32_t> wert; // empty: rejected
 };
 
-const Fall faelle[] = {
+const Ganzzahlfall ganzzahlfaelle[] = {
     // Decimal
     {"digit", u"3", 3},
     {"leading_blank", u" 3", 3},
@@ -79,7 +79,7 @@ const Fall faelle[] = {
 
 TEST(Ganzzahltext, Faelle)
 {
-    for (const Fall& fall : faelle) {
+    for (const Ganzzahlfall& fall : ganzzahlfaelle) {
         SCOPED_TRACE(std::string(fall.name) + " \"" + testhilfen::utf8(fall.text) + "\"");
         const std::optional<std::int32_t> ist = ganzzahltext::textzuganzzahl(fall.text);
         if (fall.wert) {

@@ -27,9 +27,9 @@ using tabellen::Tabelle;
 
 double alsdouble(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
-const double schritt = alsdouble(referenzwerte::schrittweite);
+const double referenzschritt = alsdouble(referenzwerte::schrittweite);
 const double skala = alsdouble(referenzwerte::skala);
-constexpr int m = referenzwerte::mittelzeile;
+constexpr int mittelzeile = referenzwerte::mittelzeile;
 
 // A pixel coordinate as the tests read it; every reference row lies within int.
 double pixel(erweitert gerundet) { return static_cast<double>(gerundet); }
@@ -87,7 +87,7 @@ TEST(Referenz, Stellen)
 {
     for (int i = 0; i < tabellen::anzahlwerte; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_BITGLEICH(tabellen::stelle(i, schritt), alsdouble(referenzwerte::stellen[i]));
+        EXPECT_BITGLEICH(tabellen::stelle(i, referenzschritt), alsdouble(referenzwerte::stellen[i]));
     }
 }
 
@@ -108,7 +108,7 @@ TEST(Referenz, Tabellen)
         abl.fill(vorherabl);
 
         const auto stand =
-            tabellen::tabellenfuellen(static_cast<tabellen::Funktionsart>(fall.art), k, schritt, f, abl);
+            tabellen::tabellenfuellen(static_cast<tabellen::Funktionsart>(fall.art), k, referenzschritt, f, abl);
 
         const tabellen::Fuellstand soll[] = {tabellen::Fuellstand::fertig, tabellen::Fuellstand::ueberlaufbeiwert,
                                              tabellen::Fuellstand::ueberlaufbeiquotient};
@@ -124,7 +124,7 @@ TEST(Referenz, Tabellen)
 TEST(Referenz, SpaltenUndZeilenDerGraphen)
 {
     for (int i = 0; i < tabellen::anzahlwerte; ++i) {
-        ASSERT_EQ(pixel(plot::spalte(i, schritt, skala)), referenzwerte::spalten[i]) << "sample " << i;
+        ASSERT_EQ(pixel(plot::spalte(i, referenzschritt, skala)), referenzwerte::spalten[i]) << "sample " << i;
     }
     for (const auto& fall : referenzwerte::tabellen) {
         if (fall.fzeilen == nullptr) {
@@ -134,7 +134,7 @@ TEST(Referenz, SpaltenUndZeilenDerGraphen)
         int falsch = 0;
         for (int i = 0; i < tabellen::anzahlwerte; ++i) {
             const double v = alsdouble(fall.f[i]);
-            const double ist = pixel(plot::zeile(static_cast<erweitert>(v), m, skala));
+            const double ist = pixel(plot::zeile(static_cast<erweitert>(v), mittelzeile, skala));
             if (ist != fall.fzeilen[i] && ++falsch <= 3) {
                 ADD_FAILURE() << "row of f[" << i << "] = " << testhilfen::hex(v) << ": " << ist << ", not "
                               << fall.fzeilen[i];
@@ -142,7 +142,7 @@ TEST(Referenz, SpaltenUndZeilenDerGraphen)
         }
         for (int k = 1; k < tabellen::anzahlwerte; ++k) {
             const double v = alsdouble(fall.abl[k - 1]);
-            const double ist = pixel(plot::zeile(static_cast<erweitert>(v), m, skala));
+            const double ist = pixel(plot::zeile(static_cast<erweitert>(v), mittelzeile, skala));
             if (ist != fall.ablzeilen[k - 1] && ++falsch <= 6) {
                 ADD_FAILURE() << "row of abl[" << k << "] = " << testhilfen::hex(v) << ": " << ist << ", not "
                               << fall.ablzeilen[k - 1];
@@ -160,7 +160,7 @@ TEST(Referenz, Steigungsschritt)
         const Tabelle f = referenztabelle(tabelle);
         const auto t = static_cast<erweitert>(alsdouble(fall.t));
 
-        const plot::Steigung st = plot::steigungberechnen(f, fall.p, t, schritt, skala, m);
+        const plot::Steigung st = plot::steigungberechnen(f, fall.p, t, referenzschritt, skala, mittelzeile);
 
         EXPECT_BITGLEICH(static_cast<double>(st.c2), alsdouble(fall.c2));
         // The values after a wrong second sample or a failure say nothing more.
@@ -179,8 +179,10 @@ TEST(Referenz, Steigungsschritt)
         EXPECT_BITGLEICH(static_cast<double>(w.rechts), alsdouble(fall.rechts));
         // The rows from the reference end values, so that a fault in the mapping shows apart
         // from one in the values.
-        EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.links)), m, skala)), fall.zeilelinks);
-        EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.rechts)), m, skala)), fall.zeilerechts);
+        EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.links)), mittelzeile, skala)),
+                  fall.zeilelinks);
+        EXPECT_EQ(pixel(plot::zeile(static_cast<erweitert>(alsdouble(fall.rechts)), mittelzeile, skala)),
+                  fall.zeilerechts);
     }
 }
 
@@ -192,7 +194,7 @@ TEST(Referenz, Tangente)
         const Tabelle f = referenztabelle(tabelle);
         const tabellen::Polynom polynom = referenzpolynom(tabelle);
 
-        const erweitert s = plot::tangentensteigung(polynom, fall.p, schritt);
+        const erweitert s = plot::tangentensteigung(polynom, fall.p, referenzschritt);
         EXPECT_BITGLEICH(static_cast<double>(s), alsdouble(fall.s));
         EXPECT_EQ(testhilfen::utf8(plot::tangententext(s, u',')),
                   "Tangente: m = " + testhilfen::utf8(fall.textkomma));
@@ -202,11 +204,11 @@ TEST(Referenz, Tangente)
         // The end values from the reference slope, so that a fault in them shows apart from one
         // in the slope.
         const plot::Geradenwerte w =
-            plot::tangentenwerte(f, fall.p, static_cast<erweitert>(alsdouble(fall.s)), schritt);
+            plot::tangentenwerte(f, fall.p, static_cast<erweitert>(alsdouble(fall.s)), referenzschritt);
         EXPECT_BITGLEICH(static_cast<double>(w.links), alsdouble(fall.links));
         EXPECT_BITGLEICH(static_cast<double>(w.rechts), alsdouble(fall.rechts));
-        EXPECT_EQ(pixel(plot::zeile(w.links, m, skala)), fall.zeilelinks);
-        EXPECT_EQ(pixel(plot::zeile(w.rechts, m, skala)), fall.zeilerechts);
+        EXPECT_EQ(pixel(plot::zeile(w.links, mittelzeile, skala)), fall.zeilelinks);
+        EXPECT_EQ(pixel(plot::zeile(w.rechts, mittelzeile, skala)), fall.zeilerechts);
     }
 }
 
@@ -218,9 +220,9 @@ TEST(Referenz, Ableitungsgraph)
         const tabellen::Polynom polynom = referenzpolynom(tabelle);
         int falsch = 0;
         for (int i = 0; i < tabellen::anzahlwerte; ++i) {
-            const erweitert v = plot::ableitungsgraphwert(polynom, i, schritt);
+            const erweitert v = plot::ableitungsgraphwert(polynom, i, referenzschritt);
             const double soll = alsdouble(graph.werte[i]);
-            const double zeile = pixel(plot::zeile(v, m, skala));
+            const double zeile = pixel(plot::zeile(v, mittelzeile, skala));
             if ((!testhilfen::bitgleich(static_cast<double>(v), soll) || zeile != graph.zeilen[i]) &&
                 ++falsch <= 3) {
                 ADD_FAILURE() << "f' at sample " << i << ": " << testhilfen::hex(static_cast<double>(v)) << " row "

@@ -14,14 +14,14 @@ namespace {
 
 using steigungstext::zahlzutext;
 
-struct Fall {
+struct Steigungsfall {
     const char* name;
     double wert;
     std::u16string_view text; // with the comma
 };
 
 // Expected texts worked out with Python's decimal module from the exact value of each double.
-const Fall faelle[] = {
+const Steigungsfall steigungsfaelle[] = {
     {"integer", 2.0, u"2"},
     {"integer_with_zeros", 100.0, u"100"},
     {"negative_fraction", -0.5, u"-0,5"},
@@ -70,7 +70,7 @@ const Fall faelle[] = {
 
 TEST(Steigungstext, Faelle)
 {
-    for (const Fall& fall : faelle) {
+    for (const Steigungsfall& fall : steigungsfaelle) {
         for (const char16_t trenner : {u',', u'.'}) {
             std::u16string soll(fall.text);
             for (char16_t& z : soll) {

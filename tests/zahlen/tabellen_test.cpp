@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gemeinsam/testhilfen.h"
+#include "gemeinsam/testtabellen.h"
 #include "tables/tabellenbefehl.h"
 #include "tables/tabellenrechnung.h"
 #include "zahlen/programmfehler.h"
@@ -15,7 +16,7 @@ namespace {
 using tabellen::Koeffizient;
 using tabellen::Tabelle;
 
-constexpr double schritt = 0x1.47ae147ae147bp-7; // the double nearest 0.01
+using testhilfen::schritt;
 
 // The window as the command sees it: texts in, messages and visibility recorded.
 class Aufzeichnung : public tabellen::Befehlsumgebung {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "gemeinsam/testhilfen.h"
+#include "gemeinsam/testtabellen.h"
 #include "tables/tabellentext.h"
 
 namespace {
 
 using tabellen::Tabelle;
 
-constexpr double schritt = 0x1.47ae147ae147bp-7; // the double nearest 0.01
+using testhilfen::schritt;
 
 std::vector<std::string> zeilen(const std::u16string& text)
 {

@@ -30,7 +30,7 @@ void erwarte(const std::string& name, std::u16string_view text, char16_t trenner
     }
 }
 
-struct Fall {
+struct Zahltextfall {
     const char* name;
     std::u16string_view text;
     std::optional<erweitert> wert; // empty: rejected
@@ -38,7 +38,7 @@ struct Fall {
 
 // Expected values: the nearest 64-bit-significand value of the exact decimal, worked out
 // with Python's fractions module.
-const Fall faelle[] = {
+const Zahltextfall zahltextfaelle[] = {
     // Form
     {"separator", u"1,5", 1.5},
     {"foreign_separator", u"1.5", std::nullopt},
@@ -129,7 +129,7 @@ const Fall faelle[] = {
 
 TEST(Zahltext, Faelle)
 {
-    for (const Fall& fall : faelle) {
+    for (const Zahltextfall& fall : zahltextfaelle) {
         for (const char16_t trenner : {u',', u'.'}) {
             const std::u16string text = mittrenner(fall.text, trenner);
             erwarte(std::string(fall.name) + " \"" + testhilfen::utf8(text) + "\"", text, trenner, fall.wert);
