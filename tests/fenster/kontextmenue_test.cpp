@@ -174,7 +174,10 @@ TEST_F(Kontextmenue, MitDerTastaturAufDerRollleiste)
         {Qt::Key_F10, Qt::NoModifier},
         {Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier},
         {Qt::Key_Menu, Qt::ShiftModifier}};
-    for (const auto& [taste, mods] : keine) {
+    for (const auto& fall : keine) {
+        // Named copies: clang 14 cannot capture a structured binding in a lambda.
+        const Qt::Key taste = fall.first;
+        const Qt::KeyboardModifiers mods = fall.second;
         const auto menue =
             immenue([&] { QTest::keyClick(fenster->sbpos, taste, mods); }, [](QMenu& m) { m.close(); });
         EXPECT_FALSE(menue.gezeigt) << static_cast<int>(taste) << " " << mods.toInt();
