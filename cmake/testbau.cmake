@@ -1,5 +1,5 @@
 # How the tests and benchmarks are compiled, for the folders of both (each calls it first).
-# A macro's settings hold in the including folder.
+# A macro, so that its settings hold in the calling folder.
 macro(ableitung_testbau)
   # After the build type's flags, so that it holds.
   if(NOT ABLEITUNG_TESTS_DEBUGSTUFE STREQUAL "")
