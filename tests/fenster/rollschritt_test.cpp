@@ -232,4 +232,49 @@ TEST_F(Rollschritt, GruppenbildWieQtsGruppe)
     }
 }
 
+// The slope field paints itself while it is disabled and its paint covers its rect. Its
+// pixels are those of Qt's own line edit with the same text, look and size, at the screen's
+// ratio: texts that fit, texts longer than the field (Qt shows their end), and texts that
+// follow a longer one (Qt keeps the scroll while the end stays in view). The change of style
+// comes last: Fusion's rounded corners leave pixels uncovered, and so do the classic style's
+// one-pixel frame lines at ratio 2; there Qt paints the field.
+TEST_F(Rollschritt, FeldWieQtsFeld)
+{
+    ASSERT_TRUE(fusion);
+    auto* qts = new QLineEdit(fenster->gbm); // beside ours, never shown
+    qts->hide();
+    QLineEdit* unseres = fenster->em;
+    std::vector<Aenderung> folge = aenderungen();
+    std::stable_partition(folge.begin(), folge.end(),
+                          [](const Aenderung& a) { return std::string(a.name) != "stil"; });
+    const QString texte[] = {"1,01",
+                             "-5,9899999999999",
+                             "0,0100000000000001",
+                             "-0,01000000000000012345",
+                             "-0,0100000000000001",
+                             "0,0100000000000001",
+                             "12",
+                             "",
+                             "-0,01000000000000012345",
+                             "-3,58"};
+    for (const Aenderung& a : folge) {
+        SCOPED_TRACE(a.name);
+        a.anwenden(*fenster, *fusion);
+        ereignisseabarbeiten();
+        qts->setStyle(unseres->style());
+        qts->setEnabled(unseres->isEnabled());
+        qts->setGeometry(unseres->geometry());
+        const bool klassisch = std::string(a.name) != "stil";
+        EXPECT_EQ(unseres->testAttribute(Qt::WA_OpaquePaintEvent), klassisch && fenster->devicePixelRatio() == 1);
+        for (const QString& text : texte) {
+            SCOPED_TRACE(text.toStdString());
+            unseres->setText(text);
+            qts->setText(text);
+            const QImage bild = gerendert(*qts, {});
+            EXPECT_EQ(magentapunkte(bild) == 0, unseres->testAttribute(Qt::WA_OpaquePaintEvent));
+            EXPECT_TRUE(gerendert(*unseres, {}) == bild);
+        }
+    }
+}
+
 } // namespace
