@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -92,6 +93,50 @@ void Rollleiste::sliderChange(SliderChange aenderung)
     wert_ = value();
 }
 
+bool Rollleiste::bilderbereit(const QStyleOptionSlider& art)
+{
+    const qreal r = devicePixelRatio();
+    if (!isEnabled() || art.palette.button().style() != Qt::SolidPattern || r != std::round(r)) {
+        return false;
+    }
+    const QRect daumenlage = style()->subControlRect(QStyle::CC_ScrollBar, &art, QStyle::SC_ScrollBarSlider, this);
+    // Qt draws the parts with neither pressed nor hovered; the focus shows only on the thumb,
+    // which Qt then draws itself.
+    const QStyle::State zustand =
+        art.state & ~(QStyle::State_Sunken | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    const Bildart neu{style(), art.rect, QRect(QPoint(), daumenlage.size()), art.palette, zustand, r};
+    if (neu == bildart_ && !bahn_.isNull()) {
+        return true;
+    }
+    bildart_ = neu;
+    const auto bild = [r](QSize groesse) {
+        QImage b(groesse * r, QImage::Format_RGB32); // opaque: painting it is a copy
+        b.setDevicePixelRatio(r);
+        b.fill(Qt::black);
+        return b;
+    };
+    QStyleOptionSlider teil = art;
+    teil.state = zustand;
+    bahn_ = bild(size());
+    {
+        QPainter maler(&bahn_);
+        teil.rect = style()->subControlRect(QStyle::CC_ScrollBar, &art, QStyle::SC_ScrollBarGroove, this);
+        style()->drawControl(QStyle::CE_ScrollBarAddPage, &teil, &maler, this);
+    }
+    // The thumb as Qt draws it among the parts, moved to the picture's corner. (With the focus
+    // Qt draws a dotted frame on it whose dots do not move with it: then Qt draws the thumb.)
+    daumenbild_ = bild(daumenlage.size());
+    {
+        QPainter maler(&daumenbild_);
+        maler.translate(-daumenlage.topLeft());
+        QStyleOptionSlider nurdaumen = art;
+        nurdaumen.state = zustand;
+        nurdaumen.subControls = QStyle::SC_ScrollBarSlider;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &nurdaumen, &maler, this);
+    }
+    return true;
+}
+
 void Rollleiste::paintEvent(QPaintEvent* ereignis)
 {
     // Without the mouse on it nothing of the bar is pressed or hovered, and the parts outside
@@ -105,15 +150,38 @@ void Rollleiste::paintEvent(QPaintEvent* ereignis)
         art.activeSubControls = QStyle::SC_None;
         art.subControls = QStyle::SC_ScrollBarGroove; // the ground beneath all other parts
         const QRect bereich = ereignis->rect();
+        const bool bilder = bilderbereit(art);
+        const qreal r = devicePixelRatio();
+        // Drawn after Qt's parts: the track's pages and the thumb from the pictures.
+        QRect seiten[2];
+        QRect daumenlage;
+        int n = 0;
         for (const QStyle::SubControl teil :
              {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddPage,
               QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarFirst, QStyle::SC_ScrollBarLast,
               QStyle::SC_ScrollBarSlider}) {
-            if (style()->subControlRect(QStyle::CC_ScrollBar, &art, teil, this).intersects(bereich)) {
+            const QRect lage = style()->subControlRect(QStyle::CC_ScrollBar, &art, teil, this);
+            if (!lage.intersects(bereich)) {
+                continue;
+            }
+            if (bilder && (teil == QStyle::SC_ScrollBarAddPage || teil == QStyle::SC_ScrollBarSubPage)) {
+                seiten[n++] = lage;
+            } else if (bilder && teil == QStyle::SC_ScrollBarSlider && !(art.state & QStyle::State_HasFocus)) {
+                daumenlage = lage;
+            } else {
                 art.subControls |= teil;
             }
         }
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &art, &maler, this);
+        if (!bilder || art.subControls != QStyle::SC_ScrollBarGroove) {
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &art, &maler, this);
+        }
+        for (int i = 0; i < n; ++i) {
+            const QRect& s = seiten[i];
+            maler.drawImage(s, bahn_, QRect(s.topLeft() * r, s.size() * r));
+        }
+        if (daumenlage.isValid()) {
+            maler.drawImage(daumenlage.topLeft(), daumenbild_);
+        }
     }
     daumen_ = daumen();
     wert_ = value();

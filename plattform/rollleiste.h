@@ -7,9 +7,17 @@
 // the bar looks the same for every value. At either end of the range, while the thumb is held,
 // and with any other style, the whole bar is repainted as Qt does. With the classic style a
 // paint without the mouse on the bar draws only the parts that reach into the area to be painted.
+// There, while the bar is enabled, its ground is a solid colour and the screen has whole device
+// pixels per pixel, the track and the thumb come from pictures the bar keeps: Qt's drawing of
+// them, which is the same wherever the thumb stands, drawn anew when the look changes.
 
+#include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QScrollBar>
+#include <QStyle>
+
+class QStyleOptionSlider;
 
 namespace plattform {
 
@@ -27,9 +35,26 @@ private:
     // Whether the style draws the rest of the bar the same wherever the thumb is.
     bool daumenallein() const;
 
+    // Whether the kept pictures serve the bar as it is now (drawn anew if need be).
+    bool bilderbereit(const QStyleOptionSlider& art);
+
     // The thumb and the value as last painted or marked for painting.
     QRect daumen_;
     int wert_ = 0;
+
+    // The track as its pages are drawn over all of it, the thumb alone, at the device pixel
+    // ratio, and what they were drawn for.
+    QImage bahn_;
+    QImage daumenbild_;
+    struct Bildart {
+        const QStyle* stil = nullptr;
+        QRect rechteck;
+        QRect daumen;
+        QPalette farben;
+        QStyle::State zustand;
+        qreal verhaeltnis = 0;
+        bool operator==(const Bildart&) const = default;
+    } bildart_;
 };
 
 } // namespace plattform

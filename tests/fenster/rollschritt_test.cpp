@@ -277,4 +277,38 @@ TEST_F(Rollschritt, FeldWieQtsFeld)
     }
 }
 
+// The scroll bar draws its track and thumb from pictures it keeps. Its pixels are those of Qt's
+// own scroll bar with the same range, value, look and size: with the thumb at either end, beside
+// an arrow and in the middle, and with the focus frame on the thumb.
+TEST_F(Rollschritt, LeisteWieQtsLeiste)
+{
+    ASSERT_TRUE(fusion);
+    QScrollBar* unsere = fenster->sbpos;
+    auto* qts = new QScrollBar(Qt::Horizontal, unsere->parentWidget());
+    qts->setRange(unsere->minimum(), unsere->maximum());
+    qts->setPageStep(unsere->pageStep());
+    qts->show(); // for the focus; beneath the bar where no other control is
+    qts->setGeometry(unsere->geometry().translated(0, unsere->height()));
+    std::vector<Aenderung> folge = aenderungen();
+    std::stable_partition(folge.begin(), folge.end(),
+                          [](const Aenderung& a) { return std::string(a.name) != "stil"; });
+    for (const Aenderung& a : folge) {
+        SCOPED_TRACE(a.name);
+        a.anwenden(*fenster, *fusion);
+        qts->setStyle(unsere->style());
+        ereignisseabarbeiten();
+        for (const int wert : {0, 1, 2, 150, 299, 300, 301, 599, 600}) {
+            SCOPED_TRACE(wert);
+            unsere->setValue(wert);
+            qts->setValue(wert);
+            EXPECT_TRUE(gerendert(*unsere, {}) == gerendert(*qts, {}));
+            unsere->setFocus(Qt::TabFocusReason);
+            const QImage mitfokus = gerendert(*unsere, {});
+            qts->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(mitfokus == gerendert(*qts, {})) << "with the focus";
+            qts->clearFocus();
+        }
+    }
+}
+
 } // namespace
