@@ -75,8 +75,11 @@ bool Rollleiste::daumenallein() const
     // The classic style draws the track the same for every value and the thumb within its
     // rect. Others need not: Fusion shades the track by the thumb's place, a style sheet may
     // draw anything, a bar that fades in and out is drawn anew as a whole.
+    // At a ratio that is not whole the thumb's edges fall inside device pixels that the parts
+    // beside it share, and a repaint of its rects alone would leave such pixels behind.
+    const qreal r = devicePixelRatio();
     return std::strcmp(style()->metaObject()->className(), "QWindowsStyle") == 0 &&
-           !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+           !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && r == std::round(r);
 }
 
 void Rollleiste::sliderChange(SliderChange aenderung)
@@ -96,7 +99,7 @@ void Rollleiste::sliderChange(SliderChange aenderung)
 bool Rollleiste::bilderbereit(const QStyleOptionSlider& art)
 {
     const qreal r = devicePixelRatio();
-    if (!isEnabled() || art.palette.button().style() != Qt::SolidPattern || r != std::round(r)) {
+    if (!isEnabled() || art.palette.button().style() != Qt::SolidPattern) {
         return false;
     }
     const QRect daumenlage = style()->subControlRect(QStyle::CC_ScrollBar, &art, QStyle::SC_ScrollBarSlider, this);

@@ -5,10 +5,10 @@
 // A new value repaints only where the thumb was and where it is now, and nothing when the
 // thumb keeps its place (600 values share fewer columns): with the classic style the rest of
 // the bar looks the same for every value. At either end of the range, while the thumb is held,
-// and with any other style, the whole bar is repainted as Qt does. With the classic style a
-// paint without the mouse on the bar draws only the parts that reach into the area to be painted.
-// There, while the bar is enabled, its ground is a solid colour and the screen has whole device
-// pixels per pixel, the track and the thumb come from pictures the bar keeps: Qt's drawing of
+// with any other style, and on a screen whose device pixels per pixel are not whole, the whole
+// bar is repainted as Qt does. Otherwise a paint without the mouse on the bar draws only the
+// parts that reach into the area to be painted, and while the bar is enabled and its ground is
+// a solid colour, the track and the thumb come from pictures the bar keeps: Qt's drawing of
 // them, which is the same wherever the thumb stands, drawn anew when the look changes.
 
 #include <QImage>

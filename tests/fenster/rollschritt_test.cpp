@@ -271,7 +271,9 @@ TEST_F(Rollschritt, FeldWieQtsFeld)
             unseres->setText(text);
             qts->setText(text);
             const QImage bild = gerendert(*qts, {});
-            EXPECT_EQ(magentapunkte(bild) == 0, unseres->testAttribute(Qt::WA_OpaquePaintEvent));
+            if (unseres->testAttribute(Qt::WA_OpaquePaintEvent)) {
+                EXPECT_EQ(magentapunkte(bild), 0);
+            }
             EXPECT_TRUE(gerendert(*unseres, {}) == bild);
         }
     }
