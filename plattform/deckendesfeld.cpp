@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextLine>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace plattform {
 
@@ -83,6 +86,32 @@ void DeckendesFeld::grundzeichnen()
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &art, &maler, this);
 }
 
+bool DeckendesFeld::tintenhoeheuebersteigt(const QFontMetrics& masse)
+{
+    // A number's characters: each is shaped to its own glyph in one run, so the ink of the text
+    // lies within the union of theirs. Qt counts the ink from the base line at least.
+    static constexpr std::u16string_view zahlzeichen = u"0123456789,.-+E";
+    if (satzschrift_ != tintenschrift_) {
+        tintenschrift_ = satzschrift_;
+        tinten_.clear();
+    }
+    qreal oben = 0;
+    qreal unten = 0;
+    for (const QChar z : std::as_const(satztext_)) {
+        if (zahlzeichen.find(z.unicode()) == std::u16string_view::npos) {
+            return true;
+        }
+        auto tinte = tinten_.find(z.unicode());
+        if (tinte == tinten_.end()) {
+            const QRectF r = QFontMetricsF(satzschrift_).boundingRect(z);
+            tinte = tinten_.emplace(z.unicode(), std::pair(r.top(), r.bottom())).first;
+        }
+        oben = std::min(oben, tinte->second.first);
+        unten = std::max(unten, tinte->second.second);
+    }
+    return std::lround(unten - oben) > masse.height();
+}
+
 void DeckendesFeld::textsetzen()
 {
     if (gesetzt_ && satztext_ == text() && satzschrift_ == font()) {
@@ -103,7 +132,8 @@ void DeckendesFeld::textsetzen()
     QTextLine zeile = satz_.createLine();
     satz_.endLayout();
     const QFontMetrics masse(satzschrift_);
-    satzhoehe_ = std::max(masse.boundingRect(satztext_).height(), masse.height());
+    satzhoehe_ = tintenhoeheuebersteigt(masse) ? std::max(masse.boundingRect(satztext_).height(), masse.height())
+                                               : masse.height();
     satzbreite_ = static_cast<int>(std::lround(zeile.naturalTextWidth())) + 1;
     satzende_ = static_cast<int>(std::lround(zeile.cursorToX(static_cast<int>(satztext_.size()))));
     satzoberlaenge_ = static_cast<int>(std::lround(zeile.ascent()));

@@ -7,11 +7,12 @@
 //
 // While it is disabled and covers its rect it paints itself: the empty panel from a picture
 // it keeps, and its text laid out once per text. Qt's line edit draws the panel's frame line
-// by line and lays its text out twice on every paint, and the slope field's text changes on
-// almost every scroll step. The pixels are those of Qt's paint: the text at the place Qt puts
-// it, scrolled as Qt scrolls it when it is longer than the field. Enabled (a cursor, a
-// selection), with side buttons, a placeholder, another echo mode or alignment, or a style
-// sheet, Qt paints it.
+// by line and measures its text's ink anew on every paint, and the slope field's text changes
+// on almost every scroll step; a number's characters need no measuring, their ink lies within
+// the font's line. The pixels are those of Qt's paint: the text at the place Qt puts it,
+// scrolled as Qt scrolls it when it is longer than the field. Enabled (a cursor, a selection),
+// with side buttons, a placeholder, another echo mode or alignment, or a style sheet, Qt
+// paints it.
 
 #include <QImage>
 #include <QLineEdit>
@@ -19,6 +20,11 @@
 #include <QRect>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <unordered_map>
+#include <utility>
+
+class QFontMetrics;
 
 namespace plattform {
 
@@ -35,6 +41,8 @@ private:
     bool selbstzeichnen() const;
     void grundzeichnen();
     void textsetzen();
+    // Whether the ink of the text may reach beyond the font's line (then Qt centres the ink).
+    bool tintenhoeheuebersteigt(const QFontMetrics& masse);
 
     bool pruefend_ = false;
 
@@ -59,6 +67,9 @@ private:
     int satzbreite_ = 0; // the width Qt counts as used: the natural width, rounded, plus one
     int satzende_ = 0;   // the cursor's place after the last character
     int satzoberlaenge_ = 0;
+    // The ink's top and bottom of single characters, from the base line, for this font.
+    std::unordered_map<char16_t, std::pair<qreal, qreal>> tinten_;
+    QFont tintenschrift_;
     // How far the text is scrolled to the left, kept from paint to paint as Qt keeps it.
     int verschoben_ = 0;
 };

@@ -7,6 +7,8 @@
 
 #include <QBackingStore>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -256,12 +258,18 @@ TEST_F(Rollschritt, FeldWieQtsFeld)
                              "12",
                              "",
                              "-0,01000000000000012345",
-                             "-3,58"};
+                             "-3,58",
+                             "\u0162\u0150"}; // ink beyond the font's line
     for (const Aenderung& a : folge) {
         SCOPED_TRACE(a.name);
         a.anwenden(*fenster, *fusion);
         ereignisseabarbeiten();
         qts->setStyle(unseres->style());
+        // Its own font setting is the shaping alone: face and size follow the window's.
+        EXPECT_EQ(QFontInfo(unseres->font()).family(), QFontInfo(fenster->font()).family());
+        EXPECT_EQ(QFontInfo(unseres->font()).pixelSize(), QFontInfo(fenster->font()).pixelSize());
+        EXPECT_TRUE(unseres->font().styleStrategy() & QFont::PreferNoShaping);
+        qts->setFont(unseres->font());
         qts->setEnabled(unseres->isEnabled());
         qts->setGeometry(unseres->geometry());
         const bool klassisch = std::string(a.name) != "stil";
