@@ -8,8 +8,8 @@
 // While it is disabled and covers its rect it paints itself: the empty panel from a picture
 // it keeps, and its text laid out once per text. Qt's line edit draws the panel's frame line
 // by line and measures its text's ink anew on every paint, and the slope field's text changes
-// on almost every scroll step; a number's characters need no measuring, their ink lies within
-// the font's line. The pixels are those of Qt's paint: the text at the place Qt puts it,
+// on almost every scroll step; for a number the field takes the ink from its characters'
+// kept extents. The pixels are those of Qt's paint: the text at the place Qt puts it,
 // scrolled as Qt scrolls it when it is longer than the field. Enabled (a cursor, a selection),
 // with side buttons, a placeholder, another echo mode or alignment, or a style sheet, Qt
 // paints it.
