@@ -62,10 +62,13 @@ bool DeckendesFeld::event(QEvent* ereignis)
 
 bool DeckendesFeld::selbstzeichnen() const
 {
-    return !pruefend_ && !isEnabled() && testAttribute(Qt::WA_OpaquePaintEvent) && actions().isEmpty() &&
-           (placeholderText().isEmpty() || !text().isEmpty()) && echoMode() == QLineEdit::Normal &&
-           alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && layoutDirection() == Qt::LeftToRight &&
-           !style()->inherits("QStyleSheetStyle");
+    // At a ratio that is not whole the field need not lie on whole device pixels, and its kept
+    // panel would be drawn between them.
+    const qreal r = devicePixelRatio();
+    return !pruefend_ && !isEnabled() && r == std::round(r) && testAttribute(Qt::WA_OpaquePaintEvent) &&
+           actions().isEmpty() && (placeholderText().isEmpty() || !text().isEmpty()) &&
+           echoMode() == QLineEdit::Normal && alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
+           layoutDirection() == Qt::LeftToRight && !style()->inherits("QStyleSheetStyle");
 }
 
 void DeckendesFeld::grundzeichnen()

@@ -11,8 +11,8 @@
 // on almost every scroll step; for a number the field takes the ink from its characters'
 // kept extents. The pixels are those of Qt's paint: the text at the place Qt puts it,
 // scrolled as Qt scrolls it when it is longer than the field. Enabled (a cursor, a selection),
-// with side buttons, a placeholder, another echo mode or alignment, or a style sheet, Qt
-// paints it.
+// with side buttons, a placeholder, another echo mode or alignment, a style sheet, or on a
+// screen whose device pixels per pixel are not whole, Qt paints it.
 
 #include <QImage>
 #include <QLineEdit>
