@@ -76,7 +76,8 @@ bool Rollleiste::daumenallein() const
     // rect. Others need not: Fusion shades the track by the thumb's place, a style sheet may
     // draw anything, a bar that fades in and out is drawn anew as a whole.
     // At a ratio that is not whole the thumb's edges fall inside device pixels that the parts
-    // beside it share, and a repaint of its rects alone would leave such pixels behind.
+    // beside it share; there this paint showed a device column at the thumb's edge otherwise
+    // than Qt's own paint of the bar.
     const qreal r = devicePixelRatio();
     return std::strcmp(style()->metaObject()->className(), "QWindowsStyle") == 0 &&
            !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && r == std::round(r);
