@@ -1,5 +1,7 @@
 #include "plattform/deckendesfeld.h"
 
+#include "plattform/geraetepunkte.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -64,8 +66,7 @@ bool DeckendesFeld::selbstzeichnen() const
 {
     // At a ratio that is not whole the field need not lie on whole device pixels, and its kept
     // panel would be drawn between them.
-    const qreal r = devicePixelRatio();
-    return !pruefend_ && !isEnabled() && r == std::round(r) && testAttribute(Qt::WA_OpaquePaintEvent) &&
+    return !pruefend_ && !isEnabled() && ganz(devicePixelRatio()) && testAttribute(Qt::WA_OpaquePaintEvent) &&
            actions().isEmpty() && (placeholderText().isEmpty() || !text().isEmpty()) &&
            echoMode() == QLineEdit::Normal && alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
            layoutDirection() == Qt::LeftToRight && !style()->inherits("QStyleSheetStyle");

@@ -1,5 +1,7 @@
 #include "plattform/rahmengruppe.h"
 
+#include "plattform/geraetepunkte.h"
+
 #include <QBrush>
 #include <QEvent>
 #include <QMetaObject>
@@ -8,8 +10,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTransform>
-
-#include <cmath>
 
 namespace plattform {
 
@@ -20,8 +20,6 @@ bool wortformat(QImage::Format format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
 }
-
-bool ganz(qreal wert) { return wert == std::floor(wert); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "plattform/rollleiste.h"
 
+#include "plattform/geraetepunkte.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -8,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -78,9 +79,8 @@ bool Rollleiste::daumenallein() const
     // At a ratio that is not whole the thumb's edges fall inside device pixels that the parts
     // beside it share; there this paint showed a device column at the thumb's edge otherwise
     // than Qt's own paint of the bar.
-    const qreal r = devicePixelRatio();
     return std::strcmp(style()->metaObject()->className(), "QWindowsStyle") == 0 &&
-           !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && r == std::round(r);
+           !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && ganz(devicePixelRatio());
 }
 
 void Rollleiste::sliderChange(SliderChange aenderung)

@@ -107,6 +107,16 @@ std::vector<Aenderung> aenderungen()
     };
 }
 
+// The same changes with the change of style last: after it the classic style's own paths are
+// no longer taken, so the changes before it test them.
+std::vector<Aenderung> stilzuletzt()
+{
+    std::vector<Aenderung> folge = aenderungen();
+    std::stable_partition(folge.begin(), folge.end(),
+                          [](const Aenderung& a) { return std::string(a.name) != "stil"; });
+    return folge;
+}
+
 class Rollschritt : public Fenstertest {
 protected:
     void SetUp() override
@@ -246,9 +256,7 @@ TEST_F(Rollschritt, FeldWieQtsFeld)
     auto* qts = new QLineEdit(fenster->gbm); // beside ours, never shown
     qts->hide();
     QLineEdit* unseres = fenster->em;
-    std::vector<Aenderung> folge = aenderungen();
-    std::stable_partition(folge.begin(), folge.end(),
-                          [](const Aenderung& a) { return std::string(a.name) != "stil"; });
+    const std::vector<Aenderung> folge = stilzuletzt();
     const QString texte[] = {"1,01",
                              "-5,9899999999999",
                              "0,0100000000000001",
@@ -299,9 +307,7 @@ TEST_F(Rollschritt, LeisteWieQtsLeiste)
     qts->setPageStep(unsere->pageStep());
     qts->show(); // for the focus; beneath the bar where no other control is
     qts->setGeometry(unsere->geometry().translated(0, unsere->height()));
-    std::vector<Aenderung> folge = aenderungen();
-    std::stable_partition(folge.begin(), folge.end(),
-                          [](const Aenderung& a) { return std::string(a.name) != "stil"; });
+    const std::vector<Aenderung> folge = stilzuletzt();
     for (const Aenderung& a : folge) {
         SCOPED_TRACE(a.name);
         a.anwenden(*fenster, *fusion);
