@@ -207,8 +207,7 @@ BENCHMARK(Svgpass)->Unit(benchmark::kMicrosecond);
 void Referenz(benchmark::State& state)
 {
     QImage bild = feldbild(state);
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    const QFont schrift = plattform::beschriftungsschrift();
     const std::vector<Schritt>& schritte = aufnahme();
     for (auto _ : state) {
         QPainter maler(&bild);
@@ -254,8 +253,7 @@ BENCHMARK(Referenz)->Arg(1)->Arg(2)->Arg(3)->ArgName("verhaeltnis")->Unit(benchm
 void ReferenzGebuendelt(benchmark::State& state)
 {
     QImage bild(600, 400, plot::QtZeichenflaeche::bildformat);
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    const QFont schrift = plattform::beschriftungsschrift();
     struct Buendel {
         QPen stift;
         std::vector<QLineF> linien;

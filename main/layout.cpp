@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,12 +149,6 @@ void Tffunkt::steuerelementeanlegen()
     // what lies beneath it.
     gbm = gruppe(u"gbm", klient_, true);
     em = eingabefeld(u"em", gbm, true);
-    // Its number without kerning, as the Windows edition's edit field shows it: the digits keep
-    // their equal widths, and the text it gets on almost every scroll step is laid out without
-    // the shaper. Only this setting is its own; the face and size follow the window's.
-    QFont ungeformt;
-    ungeformt.setStyleStrategy(QFont::PreferNoShaping);
-    em->setFont(ungeformt);
 
     cbabl = new QCheckBox(text(u"cbabl"), gbparam);
     cbabl->setGeometry(lage(modell::steuerelement(u"cbabl").lage));

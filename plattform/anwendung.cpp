@@ -23,6 +23,18 @@ QFont fensterschrift()
     schrift.setPixelSize(11);
     schrift.setWeight(QFont::Normal);
     schrift.setStyle(QFont::StyleNormal);
+    // Each character at its own advance, without kerning or ligatures, as the Windows edition's
+    // controls set their texts: the digits of a number keep their equal widths. Qt still shapes
+    // the scripts that cannot do without it. The window's texts need no shaper then, which
+    // spares its memory (its code, and each face's tables copied for it).
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
+}
+
+QFont beschriftungsschrift()
+{
+    QFont schrift = fensterschrift();
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::NoAntialias));
     return schrift;
 }
 

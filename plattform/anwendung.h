@@ -15,7 +15,11 @@ bool anzeigepruefen();
 // exists.
 void anwendungeinrichten(QApplication& app);
 
-// The font of the window and every control: a sans-serif face 11 pixels high.
+// The font of the window and every control: a sans-serif face 11 pixels high, its texts set
+// without the shaper.
 QFont fensterschrift();
+
+// The plot's labels: the window's font in plain pixels, without antialiasing.
+QFont beschriftungsschrift();
 
 } // namespace plattform

@@ -136,8 +136,7 @@ private:
 QtZeichenflaeche::QtZeichenflaeche() : flaeche_(std::make_unique<Geraeteflaeche>(0, 0, 1.0))
 {
     // The labels are drawn in plain pixels, like every other stroke of the field.
-    schriftart_ = plattform::fensterschrift();
-    schriftart_.setStyleStrategy(QFont::NoAntialias);
+    schriftart_ = plattform::beschriftungsschrift();
     schrift_ = std::make_unique<Fensterschrift>(*this, schriftart_);
 }
 

@@ -273,7 +273,7 @@ TEST_F(Rollschritt, FeldWieQtsFeld)
         a.anwenden(*fenster, *fusion);
         ereignisseabarbeiten();
         qts->setStyle(unseres->style());
-        // Its own font setting is the shaping alone: face and size follow the window's.
+        // No font of its own: face, size and the unshaped setting follow the window's.
         EXPECT_EQ(QFontInfo(unseres->font()).family(), QFontInfo(fenster->font()).family());
         EXPECT_EQ(QFontInfo(unseres->font()).pixelSize(), QFontInfo(fenster->font()).pixelSize());
         EXPECT_TRUE(unseres->font().styleStrategy() & QFont::PreferNoShaping);

@@ -109,8 +109,7 @@ TEST_F(Achsenbild, Zeile200UndSpalte300SchwarzEinPixelBreit)
 // is drawn in a frame around them (white cells on the white field show no box).
 TEST_F(Achsenbild, BeschriftungenAnIhrenStellen)
 {
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    const QFont schrift = plattform::beschriftungsschrift();
     const QFontMetrics masse(schrift);
     const Beschriftung texte[] = {
         {u"x-Achse: +3", 520, 210}, {u" -3", 5, 210}, {u"y-Achse: +2", 305, 5}, {u" -2", 305, 385}};

@@ -99,8 +99,7 @@ std::string hex(QRgb wert)
 
 QFontMetrics schriftmasse()
 {
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    const QFont schrift = plattform::beschriftungsschrift();
     return QFontMetrics(schrift);
 }
 

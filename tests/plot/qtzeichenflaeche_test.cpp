@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "plattform/anwendung.h"
@@ -214,8 +215,7 @@ TEST_F(Flaechentest, EllipseSechsPixelBreitOhneRechteUndUntereKante)
 
 TEST_F(Flaechentest, TextInDeckendenZellenAbDerOberenLinkenEcke)
 {
-    QFont schrift = plattform::fensterschrift();
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    const QFont schrift = plattform::beschriftungsschrift();
     const QFontMetrics masse(schrift);
     const QString text = QStringLiteral("x-Achse: +3");
     const QRect zelle(2, 20, masse.horizontalAdvance(text), masse.height());
@@ -242,6 +242,29 @@ TEST_F(Flaechentest, TextInDeckendenZellenAbDerOberenLinkenEcke)
     }
     EXPECT_GT(schwarz, 20) << "the letters";
     EXPECT_EQ(farbe(zelle.right() + 1, zelle.y()), plot::schwarz) << "the line starts behind the text";
+}
+
+// Labels are set character by character, as the Windows edition sets them: a number's digits
+// keep their equal widths, though the face kerns the pair "11".
+TEST_F(Flaechentest, ZiffernOhneUnterschneidung)
+{
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(11);
+    const int eins = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("1"));
+    ASSERT_LT(QFontMetrics(schrift).horizontalAdvance(QStringLiteral("11")), 2 * eins)
+        << "the face kerns the pair";
+    for (const auto& [text, ziffern] : {std::pair<std::u16string_view, int>{u"1", 1}, {u"11", 2}, {u"111", 3}}) {
+        bild.fill(grundfarbe);
+        {
+            plot::Zeichensitzung sitzung(flaeche, bild);
+            flaeche.textaus(2, 20, text);
+        }
+        int ende = 2; // the cells' row below their top, from their left edge on
+        while (ende < bild.width() && bild.pixel(ende, 25) != grundfarbe) {
+            ++ende;
+        }
+        EXPECT_EQ(ende - 2, ziffern * eins) << "the cells of " << ziffern << " digits";
+    }
 }
 
 TEST_F(Flaechentest, StiftBleibtVonPassZuPassPinselWirdWeiss)
