@@ -60,6 +60,9 @@ public:
         if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             return std::u16string(u16(memo->toPlainText()));
         }
+        if (const QString* wartend = f_.wartendertext(e)) {
+            return std::u16string(u16(*wartend));
+        }
         return {};
     }
     bool sichtbar(Element e) const override
@@ -183,6 +186,19 @@ QWidget* Tffunkt::steuerelement(Element e) const
     return nullptr;
 }
 
+template <class Fenster> auto Tffunkt::wartendertext(Fenster& f, Element e) -> decltype(&f.hilfetext_)
+{
+    if (e == Element::Memo1 && !f.Memo1) {
+        return &f.hilfetext_;
+    }
+    if (e == Element::Memo3 && !f.Memo3) {
+        return &f.infotext_;
+    }
+    return nullptr;
+}
+
+const QString* Tffunkt::wartendertext(Element e) const { return wartendertext(*this, e); }
+
 Element Tffunkt::element(const QObject* objekt) const
 {
     if (!objekt) {
@@ -255,6 +271,8 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
                 feld->setText(qtext(w.text));
             } else if (auto* memo = qobject_cast<QPlainTextEdit*>(ziel)) {
                 memo->setPlainText(qtext(w.text));
+            } else if (QString* wartend = wartendertext(*this, w.ziel)) {
+                *wartend = qtext(w.text);
             }
             break;
         case Wirkungsart::zeigen:

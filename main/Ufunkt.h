@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "modell/fenstermodell.h"
+#include "plattform/tafel.h"
 
 class QAction;
 class QCheckBox;
@@ -67,10 +68,11 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QAction* Anleitung1 = nullptr;
     QAction* Info1 = nullptr;
-    QGroupBox* gbhilfe = nullptr;
+    // A panel's memo is built when the panel is first shown (null until then).
+    plattform::Tafel* gbhilfe = nullptr;
     QPushButton* bhilfeende = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QGroupBox* gbinfo = nullptr;
+    plattform::Tafel* gbinfo = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
     QPushButton* Button5 = nullptr;
 
@@ -91,6 +93,9 @@ public:
     // Element::keines), and the element of a widget of the window (Element::keines if none).
     QWidget* steuerelement(modell::Element e) const;
     modell::Element element(const QObject* objekt) const;
+    // The text of a memo not built yet, which it gets when it is built (null for any other
+    // element).
+    const QString* wartendertext(modell::Element e) const;
 
     // The client area, which scrolls when it is smaller than the controls need.
     QWidget* klientbereich() const { return klient_; }
@@ -120,6 +125,10 @@ private:
     plattform::Kontextmenue* kontextmenue_ = nullptr;
     std::unique_ptr<modell::Fensterzustand> zustand_;
     std::unique_ptr<modell::Fenstermodell> modell_;
+    // For both constnesses of the window.
+    template <class Fenster> static auto wartendertext(Fenster& f, modell::Element e) -> decltype(&f.hilfetext_);
+    QString hilfetext_;
+    QString infotext_;
     // Why the focus left etdx, for its exit handler.
     modell::Fokusgrund verlassensgrund_ = modell::Fokusgrund::anderer;
 };

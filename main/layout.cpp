@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -66,12 +67,8 @@ QPushButton* knopf(std::u16string_view name, QWidget* eltern)
     return b;
 }
 
-// `bildbehalten`: a box that paints its frame and title from a kept picture.
-QGroupBox* gruppe(std::u16string_view name, QWidget* eltern, bool bildbehalten = false)
+template <class Box> Box* eingerichtet(Box* g, const modell::Steuerelement& s)
 {
-    const modell::Steuerelement& s = steuerelement(name);
-    QGroupBox* g =
-        bildbehalten ? new plattform::Rahmengruppe(qtext(s.text), eltern) : new QGroupBox(qtext(s.text), eltern);
     g->setGeometry(lage(s.lage));
     if (!s.sichtbar) {
         g->setVisible(false);
@@ -80,15 +77,40 @@ QGroupBox* gruppe(std::u16string_view name, QWidget* eltern, bool bildbehalten =
     return g;
 }
 
-// Its text comes when the window starts.
-QPlainTextEdit* memo(std::u16string_view name, QWidget* eltern)
+// `bildbehalten`: a box that paints its frame and title from a kept picture.
+QGroupBox* gruppe(std::u16string_view name, QWidget* eltern, bool bildbehalten = false)
 {
+    const modell::Steuerelement& s = steuerelement(name);
+    return eingerichtet(bildbehalten ? new plattform::Rahmengruppe(qtext(s.text), eltern)
+                                     : new QGroupBox(qtext(s.text), eltern),
+                        s);
+}
+
+plattform::Tafel* tafel(std::u16string_view name, QWidget* eltern, std::function<void()> inhalt)
+{
+    const modell::Steuerelement& s = steuerelement(name);
+    return eingerichtet(new plattform::Tafel(qtext(s.text), eltern, std::move(inhalt)), s);
+}
+
+// What a screen reader says for the control: what it is for, in German.
+void benennen(QWidget* w, const modell::Steuerelement& s)
+{
+    if (w && s.art != modell::Art::beschriftung) {
+        w->setAccessibleName(qtext(s.zugaenglich.empty() ? s.text : s.zugaenglich));
+    }
+}
+
+QPlainTextEdit* memo(std::u16string_view name, QWidget* eltern, const QString& text)
+{
+    const modell::Steuerelement& s = steuerelement(name);
     auto* m = new QPlainTextEdit(eltern);
-    m->setGeometry(lage(steuerelement(name).lage));
+    m->setGeometry(lage(s.lage));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setTabChangesFocus(true);
+    m->setPlainText(text);
+    benennen(m, s);
     return m;
 }
 
@@ -158,12 +180,12 @@ void Tffunkt::steuerelementeanlegen()
     Anleitung1 = MainMenu1->addAction(qtext(modell::menue[0].text));
     Info1 = MainMenu1->addAction(qtext(modell::menue[1].text));
 
-    gbhilfe = gruppe(u"gbhilfe", klient_);
+    // The memos, with the texts they were given meanwhile, once their panels are first shown.
+    gbhilfe =
+        tafel(u"gbhilfe", klient_, [this] { Memo1 = memo(u"Memo1", gbhilfe, std::exchange(hilfetext_, {})); });
     bhilfeende = knopf(u"bhilfeende", gbhilfe);
-    Memo1 = memo(u"Memo1", gbhilfe);
 
-    gbinfo = gruppe(u"gbinfo", klient_);
-    Memo3 = memo(u"Memo3", gbinfo);
+    gbinfo = tafel(u"gbinfo", klient_, [this] { Memo3 = memo(u"Memo3", gbinfo, std::exchange(infotext_, {})); });
     Button5 = knopf(u"Button5", gbinfo);
 
     const modell::Rechteck& aussen = modell::fensterlage;
@@ -173,16 +195,13 @@ void Tffunkt::steuerelementeanlegen()
 
 void Tffunkt::zugaenglichkeitbenennen()
 {
-    // What a screen reader says for each control: what it is for, in German.
     for (const modell::Steuerelement& s : modell::steuerelemente()) {
-        QWidget* w = s.name == u"rgfunktauswahl" ? rgfunktauswahl
-                     : s.name == u"GroupBox1"    ? GroupBox1
-                     : s.name == u"gbparam"      ? gbparam
-                     : s.name == u"gbm"          ? gbm
-                                                 : steuerelement(s.element);
-        if (w && s.art != modell::Art::beschriftung) {
-            w->setAccessibleName(qtext(s.zugaenglich.empty() ? s.text : s.zugaenglich));
-        }
+        benennen(s.name == u"rgfunktauswahl" ? rgfunktauswahl
+                 : s.name == u"GroupBox1"    ? GroupBox1
+                 : s.name == u"gbparam"      ? gbparam
+                 : s.name == u"gbm"          ? gbm
+                                             : steuerelement(s.element),
+                 s);
     }
     pbzfeld->setAccessibleDescription(qtext(modell::zeichenfeldbeschreibung));
 }

@@ -47,6 +47,9 @@ using FensterStart = Fenstertest;
 TEST_F(FensterStart, JedesSteuerelementAnSeinemPlatzMitSeinemText)
 {
     const Tffunkt& f = *fenster;
+    // The memos as their panels' first showing builds them.
+    f.gbhilfe->inhaltanlegen();
+    f.gbinfo->inhaltanlegen();
     const Steuerelementfall faelle[] = {
         {"pbzfeld", f.pbzfeld, {20, 20, 600, 400}, {}},
         {"rgfunktauswahl", f.rgfunktauswahl, {728, 16, 185, 113}, "Auswahl"},
@@ -143,6 +146,8 @@ TEST_F(FensterStart, MenueMitZweiBefehlen)
 
 TEST_F(FensterStart, HilfetextZeileFuerZeile)
 {
+    fenster->Anleitung1->trigger();
+    ASSERT_NE(fenster->Memo1, nullptr);
     const QStringList zeilen = fenster->Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(zeilen.size(), 20);
     EXPECT_EQ(zeilen, plattform::qtext(modell::hilfetext()).split(QLatin1Char('\n')));
@@ -156,8 +161,40 @@ TEST_F(FensterStart, HilfetextZeileFuerZeile)
     EXPECT_EQ(fenster->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// A panel's memo is built at the panel's first showing, with the text it was given at the start
+// and its name for screen readers; closing and opening the panel again keeps it and what the
+// pupil typed into it.
+TEST_F(FensterStart, MemosEntstehenMitIhrenTafeln)
+{
+    Tffunkt& f = *fenster;
+    EXPECT_EQ(f.Memo1, nullptr);
+    EXPECT_EQ(f.Memo3, nullptr);
+
+    f.Anleitung1->trigger();
+    ASSERT_TRUE(f.gbhilfe->isVisible());
+    QPlainTextEdit* memo = f.Memo1;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->parentWidget(), f.gbhilfe);
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->geometry(), QRect(32, 24, 457, 281));
+    EXPECT_EQ(memo->toPlainText(), plattform::qtext(modell::hilfetext()));
+    EXPECT_EQ(memo->accessibleName(), "Text der Anleitung");
+    EXPECT_EQ(f.Memo3, nullptr) << "the other panel's memo waits for its panel";
+
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "Notiz");
+    QTest::mouseClick(f.bhilfeende, Qt::LeftButton);
+    ASSERT_FALSE(f.gbhilfe->isVisible());
+    f.Anleitung1->trigger();
+    EXPECT_EQ(f.Memo1, memo);
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_TRUE(memo->toPlainText().endsWith("Notiz"));
+}
+
 TEST_F(FensterStart, InfotextInSeinenGruppen)
 {
+    fenster->Info1->trigger();
+    ASSERT_NE(fenster->Memo3, nullptr);
     const QStringList zeilen = fenster->Memo3->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(zeilen.size(), 20);
     for (const int leer : {4, 9, 13, 19}) {

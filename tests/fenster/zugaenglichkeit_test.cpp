@@ -28,6 +28,9 @@ QString name(QWidget* w)
 TEST_F(Zugaenglichkeit, JedesBedienelementHatEinenDeutschenNamen)
 {
     Tffunkt& f = *fenster;
+    // The memos are named as they are built, with their panels' first showing.
+    f.gbhilfe->inhaltanlegen();
+    f.gbinfo->inhaltanlegen();
     const std::pair<QWidget*, QString> faelle[] = {
         {f.eka, "Koeffizient a"},
         {f.ekb, "Koeffizient b"},

@@ -152,8 +152,6 @@ public:
             {f.Button1, "Button1"},
             {f.bnfunkt, "bnfunkt"},
             {f.bhilfeende, "bhilfeende"},
-            {f.Memo1, "Memo1"},
-            {f.Memo3, "Memo3"},
             {f.Button5, "Button5"},
             {f.efdx, "efdx"},
             {f.em, "em"},
@@ -334,6 +332,9 @@ private:
         if (!w) {
             return QJsonValue::Null;
         }
+        if (w == f_.Memo1 || w == f_.Memo3) {
+            return w == f_.Memo1 ? QStringLiteral("Memo1") : QStringLiteral("Memo3");
+        }
         const auto it = namen_.find(w);
         return it != namen_.end() ? it->second
                                   : QStringLiteral("?%1").arg(QString::fromLatin1(w->metaObject()->className()));
@@ -347,6 +348,12 @@ private:
 
     QWidget* steuerelement(const QString& name) const
     {
+        // A memo is built with its panel's first showing; an action may reach it before.
+        if (name == QLatin1String("Memo1") || name == QLatin1String("Memo3")) {
+            plattform::Tafel* tafel = name == QLatin1String("Memo1") ? f_.gbhilfe : f_.gbinfo;
+            tafel->inhaltanlegen();
+            return name == QLatin1String("Memo1") ? static_cast<QWidget*>(f_.Memo1) : f_.Memo3;
+        }
         for (const auto& [w, n] : namen_) {
             if (n == name) {
                 return w;
