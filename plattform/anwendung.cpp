@@ -1,12 +1,13 @@
 #include "plattform/anwendung.h"
 
+#include "plattform/klassikstil.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstdio>
@@ -78,7 +79,7 @@ void anwendungeinrichten(QApplication& app)
     qtuebersetzungladen(app);
     // The classic style draws group boxes with their caption on the frame, as the layout was
     // designed for.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    app.setStyle(new Klassikstil);
     // The slope field is disabled but must stay readable: a darker grey than the style's.
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));

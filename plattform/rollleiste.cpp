@@ -1,6 +1,7 @@
 #include "plattform/rollleiste.h"
 
 #include "plattform/geraetepunkte.h"
+#include "plattform/klassikstil.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include <cstring>
 #include <optional>
 
 #include "modell/rollleiste.h"
@@ -79,8 +79,8 @@ bool Rollleiste::daumenallein() const
     // At a ratio that is not whole the thumb's edges fall inside device pixels that the parts
     // beside it share; there this paint showed a device column at the thumb's edge otherwise
     // than Qt's own paint of the bar.
-    return std::strcmp(style()->metaObject()->className(), "QWindowsStyle") == 0 &&
-           !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && ganz(devicePixelRatio());
+    return klassisch(style()) && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) &&
+           ganz(devicePixelRatio());
 }
 
 void Rollleiste::sliderChange(SliderChange aenderung)

@@ -12,12 +12,15 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -197,6 +200,50 @@ TEST_F(Rollschritt, SchritteZeigenWasVollesNeuzeichnenZeigt)
             schritt(p);
         }
         wievoll("jumps");
+    }
+}
+
+// Records the regions of the paint events a widget gets.
+class Malprotokoll : public QObject {
+public:
+    explicit Malprotokoll(QWidget& w) { w.installEventFilter(this); }
+    QRegion bereich;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint) {
+            bereich += static_cast<QPaintEvent*>(ereignis)->region();
+        }
+        return false;
+    }
+};
+
+// With the window's style a step repaints the thumb's old and new place in the bar, not the
+// whole bar; with another style, the whole bar.
+TEST_F(Rollschritt, SchrittMaltBeiDerLeisteNurDenDaumen)
+{
+    ASSERT_TRUE(fusion);
+    if (fenster->devicePixelRatio() != std::floor(fenster->devicePixelRatio())) {
+        GTEST_SKIP() << "the whole bar at a ratio that is not whole";
+    }
+    QScrollBar& leiste = *fenster->sbpos;
+    schritt(100);
+    for (const bool klassisch : {true, false}) {
+        SCOPED_TRACE(klassisch ? "the window's style" : "Fusion");
+        if (!klassisch) {
+            leiste.setStyle(fusion.get());
+            ereignisseabarbeiten();
+        }
+        Malprotokoll protokoll(leiste);
+        schritt(klassisch ? 130 : 100);
+        const QRect gemalt = protokoll.bereich.boundingRect();
+        if (klassisch) {
+            EXPECT_FALSE(gemalt.isEmpty());
+            EXPECT_LT(gemalt.width(), leiste.width() / 4) << gemalt.x() << " to " << gemalt.right();
+        } else {
+            EXPECT_EQ(gemalt, leiste.rect());
+        }
     }
 }
 
