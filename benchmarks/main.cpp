@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -195,11 +196,25 @@ int main(int argc, char** argv)
                     referenz.cpu / 1000, feld.cpu / referenz.cpu);
     }
 
-    const long programm = speichervon(argv[0], "programm");
-    const long minimal = speichervon(argv[0], "minimal");
-    if (programm > 0 && minimal > 0) {
-        std::printf("Spitzenspeicher: Programm %ld KiB / minimales Qt-Fenster %ld KiB = %.2f\n", programm, minimal,
-                    static_cast<double>(programm) / static_cast<double>(minimal));
+    // A start's peak varies by about 100 KiB from start to start (which pages of the libraries
+    // the kernel maps with each one touched): the median of several starts, in turns.
+    constexpr int starts = 7;
+    std::vector<long> programm;
+    std::vector<long> minimal;
+    for (int i = 0; i < starts; ++i) {
+        programm.push_back(speichervon(argv[0], "programm"));
+        minimal.push_back(speichervon(argv[0], "minimal"));
+    }
+    std::sort(programm.begin(), programm.end());
+    std::sort(minimal.begin(), minimal.end());
+    if (programm.front() > 0 && minimal.front() > 0) {
+        const long p = programm[starts / 2];
+        const long m = minimal[starts / 2];
+        std::printf(
+            "Spitzenspeicher (Median von %d Starts): Programm %ld KiB (%ld bis %ld) / minimales Qt-Fenster "
+            "%ld KiB (%ld bis %ld) = %.3f\n",
+            starts, p, programm.front(), programm.back(), m, minimal.front(), minimal.back(),
+            static_cast<double>(p) / static_cast<double>(m));
     } else {
         std::printf("Spitzenspeicher: Messung fehlgeschlagen\n");
         return 1;

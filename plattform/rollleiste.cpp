@@ -143,6 +143,15 @@ bool Rollleiste::bilderbereit(const QStyleOptionSlider& art)
 
 void Rollleiste::paintEvent(QPaintEvent* ereignis)
 {
+    if (!ganz(devicePixelRatio())) {
+        // Qt's bar tells Qt that it paints all of its rect, so Qt paints nothing beneath it; yet
+        // at some ratios that are not whole (1.25) the classic style leaves one device column
+        // at the thumb's edge unpainted, which then keeps what was shown there before. What
+        // lies beneath the bar first, then.
+        const QWidget* eltern = parentWidget();
+        QPainter(this).fillRect(ereignis->rect(), eltern ? eltern->palette().brush(eltern->backgroundRole())
+                                                         : palette().brush(QPalette::Window));
+    }
     // Without the mouse on it nothing of the bar is pressed or hovered, and the parts outside
     // the clip need not be drawn: the arrows cost most and are clipped away on every step.
     if (underMouse() || QGuiApplication::mouseButtons() != Qt::NoButton || !daumenallein()) {

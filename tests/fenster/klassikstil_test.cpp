@@ -28,7 +28,6 @@ QImage bildvon(QWidget& w)
     return bild;
 }
 
-
 bool erweiterungsichtbar(const QMenuBar& menue)
 {
     for (const QToolButton* knopf : menue.findChildren<QToolButton*>()) {

@@ -276,6 +276,13 @@ TEST_F(Rollschritt, GruppenbildWieQtsGruppe)
         EXPECT_TRUE(gerendert(*unsere, QWidget::DrawWindowBackground) == bild) << "rendered again";
         const QImage schirm = aufdemschirm(*fenster);
         const QPoint ecke = unsere->mapTo(fenster.get(), QPoint(0, 0));
+        // Where the box's corner falls inside a device pixel, Qt paints it (ours too, then)
+        // rounded otherwise than the box drawn alone at a whole corner: nothing to compare.
+        const QPointF geraeteecke = QPointF(ecke) * r;
+        if (geraeteecke != QPointF(geraeteecke.toPoint())) {
+            EXPECT_FALSE(unsere->testAttribute(Qt::WA_OpaquePaintEvent)) << "painted as Qt's own";
+            continue;
+        }
         const QRect feld = fenster->em->geometry();
         int anders = 0;
         for (int y = 0; y < bild.height(); ++y) {
@@ -360,15 +367,32 @@ TEST_F(Rollschritt, LeisteWieQtsLeiste)
         a.anwenden(*fenster, *fusion);
         qts->setStyle(unsere->style());
         ereignisseabarbeiten();
+        // Where Qt's bar leaves a device pixel unpainted (at 1.25, a column at the thumb's
+        // edge), ours shows what lies beneath it.
+        const QWidget& eltern = *unsere->parentWidget();
+        const QRgb darunter = eltern.palette().color(eltern.backgroundRole()).rgb();
+        const bool ganz = fenster->devicePixelRatio() == std::floor(fenster->devicePixelRatio());
+        const auto abweichungen = [&](const QImage& u, const QImage& q) {
+            EXPECT_EQ(u.size(), q.size());
+            int n = 0;
+            for (int y = 0; y < q.height(); ++y) {
+                for (int x = 0; x < q.width(); ++x) {
+                    const bool leer = q.pixel(x, y) == magenta;
+                    EXPECT_FALSE(leer && ganz) << "Qt's bar leaves " << x << ", " << y << " unpainted";
+                    n += u.pixel(x, y) != (leer ? darunter : q.pixel(x, y));
+                }
+            }
+            return n;
+        };
         for (const int wert : {0, 1, 2, 150, 299, 300, 301, 599, 600}) {
             SCOPED_TRACE(wert);
             unsere->setValue(wert);
             qts->setValue(wert);
-            EXPECT_TRUE(gerendert(*unsere, {}) == gerendert(*qts, {}));
+            EXPECT_EQ(abweichungen(gerendert(*unsere, {}), gerendert(*qts, {})), 0);
             unsere->setFocus(Qt::TabFocusReason);
             const QImage mitfokus = gerendert(*unsere, {});
             qts->setFocus(Qt::TabFocusReason);
-            EXPECT_TRUE(mitfokus == gerendert(*qts, {})) << "with the focus";
+            EXPECT_EQ(abweichungen(mitfokus, gerendert(*qts, {})), 0) << "with the focus";
             qts->clearFocus();
         }
     }
