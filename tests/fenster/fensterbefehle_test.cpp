@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "gemeinsam/fenstertest.h"
+#include "gemeinsam/malbeobachter.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/zeichenfeld.h"
 #include "tables/wertetabellen.h"
@@ -23,22 +24,6 @@ using Befehle = Fenstertest;
 using plattform::Meldungsart;
 
 const QString tschrittmeldung = QStringLiteral("Angabe für Schrittweite muss ganzzahlig sein!");
-
-// Counts the paint events that reach the plot field.
-class Malzaehler : public QObject {
-public:
-    explicit Malzaehler(QWidget* feld) { feld->installEventFilter(this); }
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++anzahl;
-        }
-        return false;
-    }
-};
 
 TEST_F(Befehle, TabAusEtdxPrueftDenText)
 {
@@ -168,26 +153,27 @@ TEST_F(Befehle, EchteMeldungDerPruefung)
 
 TEST_F(Befehle, JedeNeuePositionMaltSofortUndEinmal)
 {
-    Malzaehler zaehler(fenster->pbzfeld);
+    int gemalt = 0;
+    const testhilfen::Malbeobachter zaehler(*fenster->pbzfeld, [&gemalt](const QPaintEvent&) { ++gemalt; });
     fenster->sbpos->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(fenster->sbpos, Qt::Key_Right);
     EXPECT_EQ(fenster->sbpos->value(), 1);
-    EXPECT_EQ(zaehler.anzahl, 1); // inside the handler, before the key event returned
+    EXPECT_EQ(gemalt, 1); // inside the handler, before the key event returned
     QTest::keyClick(fenster->sbpos, Qt::Key_PageDown);
     EXPECT_EQ(fenster->sbpos->value(), 2);
     QTest::keyClick(fenster->sbpos, Qt::Key_End);
     EXPECT_EQ(fenster->sbpos->value(), 600);
-    EXPECT_EQ(zaehler.anzahl, 3);
+    EXPECT_EQ(gemalt, 3);
 
     QTest::keyClick(fenster->sbpos, Qt::Key_Right);
     QTest::keyClick(fenster->sbpos, Qt::Key_PageDown);
     EXPECT_EQ(fenster->sbpos->value(), 600);
-    EXPECT_EQ(zaehler.anzahl, 3); // a step at the end changes nothing and paints nothing
+    EXPECT_EQ(gemalt, 3); // a step at the end changes nothing and paints nothing
 
     QTest::keyClick(fenster->sbpos, Qt::Key_Home);
     EXPECT_EQ(fenster->sbpos->value(), 0);
     QTest::keyClick(fenster->sbpos, Qt::Key_Left);
-    EXPECT_EQ(zaehler.anzahl, 4);
+    EXPECT_EQ(gemalt, 4);
 }
 
 TEST_F(Befehle, ZiehenMaltEinmalJeGemeldeterPosition)
@@ -207,7 +193,8 @@ TEST_F(Befehle, ZiehenMaltEinmalJeGemeldeterPosition)
         leiste->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, leiste);
     ASSERT_TRUE(griff.isValid());
 
-    Malzaehler zaehler(fenster->pbzfeld);
+    int gemalt = 0;
+    const testhilfen::Malbeobachter zaehler(*fenster->pbzfeld, [&gemalt](const QPaintEvent&) { ++gemalt; });
     std::vector<int> positionen;
     QObject::connect(leiste, &QScrollBar::valueChanged, [&](int p) { positionen.push_back(p); });
     QPoint ort = griff.center();
@@ -218,12 +205,12 @@ TEST_F(Befehle, ZiehenMaltEinmalJeGemeldeterPosition)
                              Qt::NoModifier);
         QApplication::sendEvent(leiste, &bewegung);
     }
-    const int vordemloslassen = zaehler.anzahl;
+    const int vordemloslassen = gemalt;
     QTest::mouseRelease(leiste, Qt::LeftButton, Qt::NoModifier, ort);
 
     ASSERT_GE(positionen.size(), 3u);
-    EXPECT_EQ(zaehler.anzahl, static_cast<int>(positionen.size()));
-    EXPECT_EQ(vordemloslassen, zaehler.anzahl); // releasing at the last position paints nothing
+    EXPECT_EQ(gemalt, static_cast<int>(positionen.size()));
+    EXPECT_EQ(vordemloslassen, gemalt); // releasing at the last position paints nothing
     EXPECT_GT(leiste->value(), 0);
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "gemeinsam/fenstertest.h"
+#include "gemeinsam/malbeobachter.h"
 #include "plot/geraeteflaeche.h"
 
 namespace {
@@ -203,22 +204,6 @@ TEST_F(Rollschritt, SchritteZeigenWasVollesNeuzeichnenZeigt)
     }
 }
 
-// Records the regions of the paint events a widget gets.
-class Malprotokoll : public QObject {
-public:
-    explicit Malprotokoll(QWidget& w) { w.installEventFilter(this); }
-    QRegion bereich;
-
-protected:
-    bool eventFilter(QObject*, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint) {
-            bereich += static_cast<QPaintEvent*>(ereignis)->region();
-        }
-        return false;
-    }
-};
-
 // With the window's style a step repaints the thumb's old and new place in the bar, not the
 // whole bar; with another style, the whole bar.
 TEST_F(Rollschritt, SchrittMaltBeiDerLeisteNurDenDaumen)
@@ -235,9 +220,11 @@ TEST_F(Rollschritt, SchrittMaltBeiDerLeisteNurDenDaumen)
             leiste.setStyle(fusion.get());
             ereignisseabarbeiten();
         }
-        Malprotokoll protokoll(leiste);
+        QRegion bereich;
+        const testhilfen::Malbeobachter protokoll(leiste,
+                                                  [&bereich](const QPaintEvent& e) { bereich += e.region(); });
         schritt(klassisch ? 130 : 100);
-        const QRect gemalt = protokoll.bereich.boundingRect();
+        const QRect gemalt = bereich.boundingRect();
         if (klassisch) {
             EXPECT_FALSE(gemalt.isEmpty());
             EXPECT_LT(gemalt.width(), leiste.width() / 4) << gemalt.x() << " to " << gemalt.right();

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "gemeinsam/fenstertest.h"
+#include "gemeinsam/malbeobachter.h"
 #include "modell/meldungstexte.h"
 #include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
@@ -45,26 +46,6 @@ int umgebungszahl(const char* name, int vorgabe)
     return ok && zahl > 0 ? zahl : vorgabe;
 }
 
-// Notes the scroll position of every pass that reaches the plot field.
-class Passzaehler : public QObject {
-public:
-    Passzaehler(QWidget* feld, const QScrollBar* leiste) : leiste_(leiste) { feld->installEventFilter(this); }
-    std::vector<int> positionen;
-    long anzahl() const { return static_cast<long>(positionen.size()); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            positionen.push_back(leiste_->value());
-        }
-        return false;
-    }
-
-private:
-    const QScrollBar* leiste_;
-};
-
 const QStringList textvorrat = {
     "1",         "0",      "-1",     "2,5",
     "2.5",       "1e308",  "1e-400", " -1,5E+1 ",
@@ -83,7 +64,7 @@ class Zufallslauf {
 public:
     Zufallslauf(Tffunkt& fenster, std::vector<plattform::Meldung>& meldungen, unsigned keim, char16_t trenner)
         : f_(fenster), meldungen_(meldungen), zufall_(keim), trenner_(trenner),
-          zaehler_(fenster.pbzfeld, fenster.sbpos)
+          zaehler_(*fenster.pbzfeld, [this](const QPaintEvent&) { positionen_.push_back(f_.sbpos->value()); })
     {
         modelltabellen_ = {fwerte, ablwerte};
     }
@@ -217,7 +198,7 @@ private:
         erwartetetdx_ = f_.etdx->text();
         erwartetfokus_ = nullptr;
         const std::size_t meldungenvorher = meldungen_.size();
-        const long paessevorher = zaehler_.anzahl();
+        const long paessevorher = static_cast<long>(positionen_.size());
         const auto tabellenvorher = modelltabellen_;
         const QString emvorher = f_.em->text();
 
@@ -416,8 +397,8 @@ private:
         std::vector<QString> sollfehler = erwartetefehler_;
         std::optional<QString> emtext;
         bool emgesetzt = false;
-        for (std::size_t i = static_cast<std::size_t>(paessevorher); i < zaehler_.positionen.size(); ++i) {
-            const int position = zaehler_.positionen[i];
+        for (std::size_t i = static_cast<std::size_t>(paessevorher); i < positionen_.size(); ++i) {
+            const int position = positionen_[i];
             const auto [text, passfehler] = passerwarten(position);
             if (text) {
                 emtext = text;
@@ -436,11 +417,11 @@ private:
         ASSERT_EQ(fehler, sollfehler);
 
         // The slope field shows what the last pass that reached it gives.
-        const bool paesse = zaehler_.anzahl() > paessevorher;
+        const bool paesse = static_cast<long>(positionen_.size()) > paessevorher;
         if (paesse) {
             ASSERT_EQ(f_.em->text(), emgesetzt ? *emtext : emvorher);
             if (emgesetzt) {
-                ASSERT_EQ(f_.em->x(), zaehler_.positionen.back());
+                ASSERT_EQ(f_.em->x(), positionen_.back());
             }
         }
     }
@@ -457,7 +438,9 @@ private:
     std::vector<plattform::Meldung>& meldungen_;
     std::mt19937 zufall_;
     char16_t trenner_;
-    Passzaehler zaehler_;
+    // The scroll position of every pass that reached the plot field.
+    std::vector<int> positionen_;
+    testhilfen::Malbeobachter zaehler_;
     std::array<tabellen::Tabelle, 2> modelltabellen_;
     int schritt_ = 0;
     std::string aktion_;
