@@ -37,10 +37,7 @@ if [ ${#fehlend[@]} -eq 0 ]; then
   exit 0
 fi
 
-als_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  als_root=(sudo)
-fi
 echo "Installiere: ${fehlend[*]}"
-"${als_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+apt="$(dirname "${BASH_SOURCE[0]}")/apt.sh"
+bash "$apt" update -qq
+bash "$apt" install -y -qq --no-install-recommends "${fehlend[@]}"
