@@ -55,6 +55,21 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build is RelWithDebInfo; the package carries the program without its debug sections.
 set(CPACK_STRIP_FILES ON)
 
+# dpkg's name of the architecture the program is built for: the machine's, or the one of the
+# cross toolchain's multiarch folders (arm64 for aarch64-linux-gnu). werkzeuge/paket reads it. On
+# a system without dpkg cpack's own guess stands.
+find_program(ABLEITUNG_DPKG_ARCHITEKTUR dpkg-architecture)
+if(ABLEITUNG_DPKG_ARCHITEKTUR)
+  set(ableitung_ziel)
+  if(CMAKE_CROSSCOMPILING)
+    set(ableitung_ziel -t ${CMAKE_LIBRARY_ARCHITECTURE})
+  endif()
+  execute_process(COMMAND ${ABLEITUNG_DPKG_ARCHITEKTUR} ${ableitung_ziel} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE ableitung_deb_architektur OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  set(ABLEITUNG_DEB_ARCHITEKTUR ${ableitung_deb_architektur} CACHE INTERNAL "dpkg's architecture of the package")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ABLEITUNG_DEB_ARCHITEKTUR})
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Projektgruppe Ableitung <ableitung@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
