@@ -1,0 +1,104 @@
+// A part of the page's script (see zustand.js): the start (core, font, the tests' view); it closes the scope.
+
+    // ---- Start: the core and the font, then the first paint ----
+
+    let bereitmelden;
+    const bereit = new Promise((r) => {
+        bereitmelden = r;
+    });
+
+    function hex(zeiger) {
+        const sicht = new DataView(kern.HEAPU8.buffer, zeiger, 601 * 8);
+        const werte = new Array(601);
+        for (let i = 0; i < 601; ++i) {
+            werte[i] = sicht.getBigUint64(8 * i, true).toString(16).padStart(16, '0');
+        }
+        return werte;
+    }
+
+    // The labels of the last completed pass: the top left corner of each one's cell in the
+    // field's own pixels (the core gives the device's), and its text.
+    function beschriftungen() {
+        const liste = [];
+        const s = kern._ab_passverhaeltnis();
+        for (let i = 0; i < kern._ab_beschriftungen(); ++i) {
+            liste.push([
+                Math.round(kern._ab_beschriftungx(i) / s),
+                Math.round(kern._ab_beschriftungy(i) / s),
+                zeichenkette(kern._ab_beschriftungstext(i), kern._ab_beschriftungstextlaenge(i)),
+            ]);
+        }
+        return liste;
+    }
+
+    // What the tests read: the state of the window as the desktop program reports it.
+    window.ableitung = {
+        bereit,
+        zustand() {
+            const fokus = fensterfokus();
+            return {
+                em: em.value,
+                emLinks: em.offsetLeft,
+                feldsichtbar,
+                fwerte: kern ? hex(kern._ab_fwerte()) : null,
+                ablwerte: kern ? hex(kern._ab_ablwerte()) : null,
+                fokus: fokus ? fokus.id : null,
+                meldung: offen ? { titel: offen.titel, text: offen.text } : null,
+                beschriftungen: kern ? beschriftungen() : [],
+            };
+        },
+    };
+
+    // The desktop's font comes in the page's script, ahead of this part, as WOFF2 data.
+    const schrift = new Promise((r) => {
+        try {
+            const daten = window.ableitungschrift;
+            delete window.ableitungschrift;
+            const gesicht = new FontFace('Ableitung Sans', daten.buffer);
+            document.fonts.add(gesicht);
+            gesicht.load().then(r, r);
+        } catch (e) {
+            r(); // without it the page draws with the nearest face
+        }
+    });
+    // The core runs ahead of this part in the same script and is compiled as it runs. Its Module
+    // object is completed here (the core asks for text widths and the controls' state only
+    // while it handles a call), and taken at once when it is running already.
+    const kerngeladen = new Promise((r) => {
+        const modul = window.Module || (window.Module = {});
+        modul.textbreite = textbreite;
+        modul.abfrage = abfrage;
+        if (modul.calledRun) {
+            r(modul);
+        } else {
+            modul.onRuntimeInitialized = () => r(modul);
+        }
+    });
+
+    kerngeladen.then((modul) => {
+        kern = modul;
+        const anzahl = kern._ab_elementanzahl();
+        elemente = new Array(anzahl).fill(null);
+        for (let i = 1; i < anzahl; ++i) {
+            elemente[i] = $(zeichenkette(kern._ab_elementname(i), kern._ab_elementnamelaenge(i)));
+            if (elemente[i]) {
+                nummern.set(elemente[i], i);
+            }
+        }
+        hoechsteposition = kern._ab_groessteposition();
+        rollleistezeigen();
+        kern._ab_start(); // the texts, the fields of the kind and the focus
+        const start = wirkungen();
+        anwenden(start);
+        return schrift.then(() => start);
+    }).then((start) => {
+        messer.font = schriftgroesse + 'px ' + schriftfamilie;
+        verhaeltnisbeobachten();
+        menue.inert = false;
+        fenster.inert = false;
+        // An inert window takes no focus: the start's focus once more.
+        anwenden(start.filter((w) => w.art === 'F'));
+        fzeichnen(); // the window is first shown: the first pass, from tables of zeros
+        bereitmelden();
+    });
+})();
