@@ -23,6 +23,8 @@ from debian import deb822
 def abhaengig(feldtext, architektur):
     namen = []
     teile = [t.strip() for t in (feldtext or "").split(",") if t.strip()]
+    if not teile:
+        return []
     for beziehung in deb822.PkgRelation.parse_relations(", ".join(teile)):
         for alternative in beziehung:
             namen.append(alternative["name"])
