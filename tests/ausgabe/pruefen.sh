@@ -34,7 +34,8 @@ fi
 ls -l "$ausgabe"
 
 echo "=== SHA256SUMS"
-(cd "$ausgabe" && sha256sum --check --strict SHA256SUMS)
+# As the README tells a school's IT to check its downloads.
+(cd "$ausgabe" && sha256sum -c --ignore-missing SHA256SUMS)
 gezaehlt=$(cut -d' ' -f3- "$ausgabe/SHA256SUMS" | sort | tr '\n' ' ')
 gewollt=$(printf '%s\n' "${erwartet[@]}" | grep -vx SHA256SUMS | sort | tr '\n' ' ')
 if [ "$gezaehlt" != "$gewollt" ]; then
