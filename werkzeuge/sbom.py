@@ -1,7 +1,7 @@
 """Writes the SBOM of one artefact of the release set, ARTEFAKT.cdx.json beside it (CycloneDX 1.5):
 every part of others that went into it, as the build really used it. The parts are the Debian
 packages that own the files the build read: the headers in the compiler's dependency files
-(*.d), the libraries in the linker's maps (karten/*.map), further files named with --datei (the
+(*.d), the libraries in the linker's maps (*.map), further files named with --datei (the
 page's font), and for a Debian package the packages its Depends field names. Each Debian source
 package is one component, with its version, the binary packages, and the licence that its
 copyright file gives for its files as a whole.
@@ -27,6 +27,7 @@ from debian import deb822
 # Debian's short names of licences (copyright format 1.0) as SPDX identifiers.
 SPDX = {
     "Apache-2.0": "Apache-2.0",
+    "APACHE-2-LLVM-EXCEPTIONS": "Apache-2.0 WITH LLVM-exception",
     "Artistic": "Artistic-1.0-Perl",
     "BSD-2-clause": "BSD-2-Clause",
     "BSD-3-clause": "BSD-3-Clause",
@@ -50,15 +51,15 @@ SPDX = {
     "Zlib": "Zlib",
     "public-domain": "LicenseRef-public-domain",
 }
-# The licence of the parts that a program takes in, where the copyright file does not give it in
-# the machine-readable format (GCC's runtime, the C library) or gives only that of the whole
-# source (the kernel, whose headers for programs carry the syscall note).
-OHNE_DEP5 = {
-    "gcc-12": "GPL-3.0-or-later WITH GCC-exception-3.1",
-    "gcc-mingw-w64": "GPL-3.0-or-later WITH GCC-exception-3.1",
-    "glibc": "LGPL-2.1-or-later",
-    "linux": "GPL-2.0-only WITH Linux-syscall-note",
-}
+# The licence of the parts that a program takes in, by binary package, where the copyright file
+# does not give it in the machine-readable format (GCC's runtime, the C library, also as the cross
+# toolchains' packages) or gives only that of the whole source (the kernel, whose headers for
+# programs carry the syscall note).
+AUSNAHMEN = [
+    (r"^libc6(-dev)?(-[a-z0-9]+-cross)?$", "LGPL-2.1-or-later"),
+    (r"^linux-libc-dev", "GPL-2.0-only WITH Linux-syscall-note"),
+    (r"^(lib(gcc|stdc\+\+|atomic)[-0-9a-z.+]*|gcc|g\+\+|cpp)(-|$)", "GPL-3.0-or-later WITH GCC-exception-3.1"),
+]
 
 
 def befehl(*argumente, pruefen=True):
@@ -73,7 +74,7 @@ def benutzte_dateien(baum, wurzel):
         for zeile in text.splitlines():
             _, _, abhaengig = zeile.partition(": ")
             dateien.update(abhaengig.split())
-    for karte in baum.rglob("karten/*.map"):
+    for karte in baum.rglob("*.map"):
         dateien.update(re.findall(r"(/[^\s()]+\.(?:a|o|so(?:\.[0-9]+)*|lib))\b", karte.read_text(errors="replace")))
     echt = set()
     for datei in dateien:
@@ -117,17 +118,20 @@ def abhaengigkeiten(deb):
     return pakete
 
 
-def lizenz(paket, quelle):
-    if quelle in OHNE_DEP5:
-        return OHNE_DEP5[quelle]
-    datei = Path("/usr/share/doc") / paket.split(":")[0] / "copyright"
+def lizenz(paket):
+    name = paket.split(":")[0]
+    for muster, ausdruck_ in AUSNAHMEN:
+        if re.search(muster, name):
+            return ausdruck_
+    datei = Path("/usr/share/doc") / name / "copyright"
     try:
         with open(datei, encoding="utf-8") as f:
             vermerk = dep5.Copyright(f, strict=False)
         absatz = vermerk.find_files_paragraph("x") or vermerk.header
         kurz = absatz.license.synopsis
-    except (OSError, dep5.NotMachineReadableError, AttributeError) as fehler:
-        raise SystemExit(f"FEHLER: keine Lizenz für {paket} in {datei} ({fehler})")
+    except (OSError, dep5.Error, AttributeError) as fehler:
+        raise SystemExit(f"FEHLER: keine Lizenz für {paket} in {datei} ({fehler}); "
+                         "werkzeuge/sbom.py nennt sie in AUSNAHMEN, wenn Debian sie nicht maschinenlesbar gibt")
 
     def spdx(name):
         name = name.strip()
@@ -168,9 +172,11 @@ def main():
             "dpkg-query", "-W", "-f", "${Package}\t${Architecture}\t${Version}\t${source:Package}\t"
             "${source:Version}\t${Section}", paket).split("\t")
         eintrag = quellen.setdefault(quelle, {"version": quellversion, "pakete": [], "arten": set(),
-                                              "lizenz": lizenz(paket, quelle), "schrift": False})
+                                              "lizenzen": set(), "schrift": False})
         eintrag["pakete"].append(f"{name} {version} {architektur}")
-        eintrag["arten"].add("enthalten" if paket in enthalten else "benötigt")
+        eintrag["lizenzen"].add(lizenz(paket))
+        eintrag["arten"].update(art for art, pakete in (("enthalten", enthalten), ("benötigt", benoetigt))
+                                if paket in pakete)
         eintrag["schrift"] |= abschnitt == "fonts"
 
     inhalt = a.artefakt.read_bytes()
@@ -184,7 +190,10 @@ def main():
             "supplier": {"name": "Debian"},
             "name": quelle,
             "version": e["version"],
-            "licenses": [{"expression": e["lizenz"]}],
+            # One source may build packages of several licences (a cross toolchain's C library
+            # and kernel headers): the component carries them all.
+            "licenses": [{"expression": " AND ".join(
+                f"({l})" if " OR " in l and len(e["lizenzen"]) > 1 else l for l in sorted(e["lizenzen"]))}],
             "purl": f"pkg:deb/debian/{quelle}@{e['version']}?arch=source",
             "properties": [
                 # "enthalten": compiled or linked into the artefact; "benötigt": installed beside it.

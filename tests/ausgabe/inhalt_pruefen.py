@@ -138,7 +138,7 @@ with tempfile.TemporaryDirectory() as ordner:
     dateien = {p.name: p for p in Path(ordner).rglob("*") if p.is_file()}
     if dateien.get("Ableitung.exe") is None or dateien["Ableitung.exe"].read_bytes() != programm:
         fehler.append(f"{msi.name}: enthält nicht dasselbe Ableitung.exe wie {portabel.name}")
-    if dateien.get("LIZENZ.txt") is None or dateien["LIZENZ.txt"].read_text(encoding="utf-8") != lizenz_windows:
+    if dateien.get("LIZENZ.txt") is None or dateien["LIZENZ.txt"].read_bytes() != lizenz_windows.encode("utf-8"):
         fehler.append(f"{msi.name}: enthält nicht dieselbe LIZENZ.txt wie {portabel.name}")
 stueckliste(msi, teile, "LIZENZ.txt")
 
