@@ -57,14 +57,19 @@ msiwert() {
 version=$(msiwert "$msi" ProductVersion)
 produktcode=$(msiwert "$msi" ProductCode)
 produktname=$(msiwert "$msi" ProductName)
-hersteller=$(msiwert "$msi" Manufacturer)
 upgradecode=$(msiwert "$msi" UpgradeCode)
-for wert in version produktcode produktname hersteller upgradecode; do
+for wert in version produktcode produktname upgradecode; do
   [ -n "${!wert}" ] || { echo "FEHLER: das Paket nennt kein(en) $wert"; exit 1; }
 done
+# The program's name in the list of apps, with the dash of code page 1252.
+[ "$produktname" = "Ableitung – Darstellung von Funktionen" ] ||
+  fehler "das Paket heisst \"$produktname\", nicht \"Ableitung – Darstellung von Funktionen\""
 
 bash "$wurzel/tests/win32/weinpraefix.sh" "$WINEPREFIX" 96 >/dev/null 2>&1 ||
   { echo "FEHLER: die Wine-Umgebung liess sich nicht einrichten"; exit 1; }
+# One wine server for all the steps below, instead of one that starts and ends with each of
+# the many short wine commands.
+wineserver -p
 
 c="$WINEPREFIX/drive_c"
 programmordner="$c/Program Files/Ableitung"
@@ -76,7 +81,6 @@ deinstallation='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 msiexec() {
   local aktion="$1" paket="$2" protokoll="$arbeit/msiexec-$RANDOM.log" status=0
   wine msiexec "$aktion" "$(winepath -w "$paket")" /qn /l*v "$(winepath -w "$protokoll")" >"$arbeit/msiexec.aus" 2>&1 || status=$?
-  wineserver -w
   if [ $status -ne 0 ]; then
     echo "msiexec $aktion endete mit $status; Ende des Protokolls:"
     iconv -f CP1252 -t UTF-8 "$protokoll" | tr -d '\r' | tail -n 25
@@ -221,7 +225,7 @@ pruefe_eintrag() {
     wert=$(regwert "$deinstallation\\$code" "$name")
     case $name in
       DisplayName) [ "$wert" = "$produktname" ] || fehler "DisplayName ist \"$wert\", nicht \"$produktname\"" ;;
-      Publisher) [ "$wert" = "$hersteller" ] || fehler "Publisher ist \"$wert\", nicht \"$hersteller\"" ;;
+      Publisher) [ "$wert" = "Projektgruppe Ableitung" ] || fehler "Publisher ist \"$wert\", nicht \"Projektgruppe Ableitung\"" ;;
       DisplayVersion) [ "$wert" = "$erwartet" ] || fehler "DisplayVersion ist \"$wert\", nicht \"$erwartet\"" ;;
     esac
   done
@@ -234,20 +238,31 @@ if [ -z "$(unsere_eintraege "$produktcode")" ]; then
 fi
 
 # --- The program's window, seen from the X server.
-wine "C:\\Program Files\\Ableitung\\Ableitung.exe" >"$arbeit/programm.aus" 2>&1 &
+WINEDEBUG=${MSI_PRUEFEN_WINEDEBUG:--all} wine "C:\\Program Files\\Ableitung\\Ableitung.exe" >"$arbeit/programm.aus" 2>&1 &
 programm=$!
 fenster=0
-for _ in $(seq 150); do
+start=$SECONDS
+# Wine took from under 1 s to over 60 s here before the program ran (the program itself then
+# shows its window within 0.3 s); the cause is not known.
+while [ $((SECONDS - start)) -lt 90 ]; do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Darstellung von Funktionen"'; then
     fenster=1
+    echo "Fenster \"Darstellung von Funktionen\" nach $((SECONDS - start)) s"
     break
   fi
   sleep 0.2
 done
-[ $fenster -eq 1 ] || fehler "das installierte Programm hat binnen 30 s kein Fenster \"Darstellung von Funktionen\" geoeffnet"
+if [ $fenster -eq 0 ]; then
+  fehler "das installierte Programm hat binnen 90 s kein Fenster \"Darstellung von Funktionen\" geoeffnet"
+  echo "Fenster des X-Servers:"
+  xwininfo -root -tree | grep -o '"[^"]*"' | sort -u | head -n 20
+  echo "Ausgabe des Programms:"
+  tail -n 20 "$arbeit/programm.aus"
+fi
 wineserver -k || true
 wait "$programm" 2>/dev/null || true
 wineserver -w
+wineserver -p
 
 # --- The next version over it, from the package's own files.
 IFS=. read -r haupt neben flick <<<"$version"
