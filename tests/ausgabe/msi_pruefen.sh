@@ -242,8 +242,8 @@ WINEDEBUG=${MSI_PRUEFEN_WINEDEBUG:--all} wine "C:\\Program Files\\Ableitung\\Abl
 programm=$!
 fenster=0
 start=$SECONDS
-# Wine took from under 1 s to over 60 s here before the program ran (the program itself then
-# shows its window within 0.3 s); the cause is not known.
+# Wine took from under 1 s to over 60 s here before the program ran, the long waits while other
+# builds loaded the machine (the program itself shows its window within 0.3 s of its start).
 while [ $((SECONDS - start)) -lt 90 ]; do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Darstellung von Funktionen"'; then
     fenster=1
