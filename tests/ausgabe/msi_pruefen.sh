@@ -285,6 +285,12 @@ else
     [ -f "$programmordner/$datei" ] || fehler "nach dem Update fehlt C:\\Program Files\\Ableitung\\$datei"
   done
   pruefe_verknuepfung
+  # The older package over the newer one: refused, and the newer stays.
+  if msiexec /i "$msi" >/dev/null; then
+    fehler "die Version $version liess sich ueber $neue_version installieren"
+  fi
+  [ "$(regwert "$deinstallation\\$neuer_code" DisplayVersion)" = "$neue_version" ] ||
+    fehler "nach dem Versuch, $version ueber $neue_version zu installieren, ist $neue_version nicht mehr eingetragen"
 fi
 
 # --- Removal of the installed (newer) version.
