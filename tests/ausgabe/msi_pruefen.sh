@@ -243,12 +243,20 @@ programm=$!
 fenster=0
 start=$SECONDS
 # Wine took from under 1 s to over 60 s here before the program ran, the long waits while other
-# builds loaded the machine (the program itself shows its window within 0.3 s of its start).
+# builds loaded the machine (the program itself shows its window within 0.3 s of its start, and
+# under strace, or on an idle machine, wine started it within 3 s every time; the cause of the
+# long waits is not found yet). A wait of 10 s shows wine's processes at that moment, to find it.
+gezeigt=0
 while [ $((SECONDS - start)) -lt 90 ]; do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Darstellung von Funktionen"'; then
     fenster=1
     echo "Fenster \"Darstellung von Funktionen\" nach $((SECONDS - start)) s"
     break
+  fi
+  if [ $gezeigt -eq 0 ] && [ $((SECONDS - start)) -ge 10 ]; then
+    gezeigt=1
+    echo "Nach 10 s noch kein Fenster; die Prozesse von wine:"
+    ps -eo pid,ppid,stat,wchan:24,pcpu,etime,args | grep -iE '[w]ine|[.]exe' | cut -c1-160 || true
   fi
   sleep 0.2
 done
