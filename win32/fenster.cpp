@@ -84,7 +84,7 @@ public:
     {
         return SendMessageW(f_.steuerelement(Element::cbabl), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
-    int position() const override { return GetScrollPos(f_.steuerelement(Element::sbpos), SB_CTL); }
+    int position() const override { return f_.position_; }
     char16_t dezimaltrenner() const override { return f_.trenner_; }
 
 private:
@@ -409,10 +409,12 @@ void Hauptfenster::befehl(HWND quelle, int code)
     }
 }
 
-void Hauptfenster::rollen(int code)
+void Hauptfenster::rollen(int code, WPARAM w)
 {
     HWND leiste = steuerelement(Element::sbpos);
-    const int alt = GetScrollPos(leiste, SB_CTL);
+    // From p as last applied, not from the thumb: SBM_SETPOS from outside moves the thumb
+    // without a notice, and the notice that follows must still move p.
+    const int alt = position_;
     int neu = alt;
     switch (code) {
     case SB_LINERIGHT:
@@ -433,13 +435,21 @@ void Hauptfenster::rollen(int code)
     case SB_RIGHT:
         neu = modell::neueposition(modell::Rollaktion::ende, alt);
         break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
+    case SB_THUMBTRACK: {
+        // During a drag only the control knows where the thumb is (nTrackPos, 32 bits).
         SCROLLINFO info{sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
         GetScrollInfo(leiste, SB_CTL, &info);
         neu = info.nTrackPos; // the control keeps it within its range, the rules' 0..600
         break;
     }
+    case SB_THUMBPOSITION:
+        // The position the notice carries: at a drag's end the thumb's last place, and from
+        // assistive technology or automation the position it sets, with or without SBM_SETPOS
+        // first. Neither nTrackPos (valid only while dragging) nor the control's own position
+        // (not yet moved at a drag's end, nor when no SBM_SETPOS came) says it in every case.
+        // 16 bits hold the range 0..600; a sender's value outside it is brought into it.
+        neu = std::clamp(static_cast<int>(HIWORD(w)), modell::kleinsteposition, modell::groessteposition);
+        break;
     default:
         return;
     }
@@ -451,6 +461,7 @@ void Hauptfenster::rollen(int code)
 
 void Hauptfenster::positionsetzen(int neu)
 {
+    position_ = neu;
     SetScrollPos(steuerelement(Element::sbpos), SB_CTL, neu, TRUE);
     // posanpassen: the plot field is painted anew before the step returns.
     RedrawWindow(zeichenfeld_->fenster(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -563,7 +574,7 @@ LRESULT Hauptfenster::nachricht(UINT n, WPARAM w, LPARAM l)
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (l != 0 && reinterpret_cast<HWND>(l) == steuerelement(Element::sbpos)) {
-            ausfuehren([&] { rollen(LOWORD(w)); });
+            ausfuehren([&] { rollen(LOWORD(w), w); });
         } else if (l == 0) {
             bereichrollen(n == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
         }

@@ -23,6 +23,7 @@
 
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
+#include "modell/rollleiste.h"
 #include "win32/dichte.h"
 #include "win32/zeichenfeld.h"
 
@@ -91,7 +92,8 @@ private:
     bool pass(plot::Zeichenflaeche& flaeche);
     void befehl(HWND quelle, int code);
     void knopf(modell::Element e);
-    void rollen(int code);
+    // A notice of sbpos: `code` is its LOWORD, `w` the whole wParam.
+    void rollen(int code, WPARAM w);
     // sbpos to `neu`, and the plot field painted anew before it returns, as after a step.
     void positionsetzen(int neu);
     // The context menu of a control, opened at `ort` (screen coordinates), and its choice.
@@ -125,6 +127,9 @@ private:
     std::unique_ptr<Zustand> zustand_;
     std::unique_ptr<modell::Fenstermodell> modell_;
     char16_t trenner_ = u'.';
+    // p as last applied through the rules; the thumb may stand elsewhere after an SBM_SETPOS from
+    // outside, until its notice comes.
+    int position_ = modell::kleinsteposition;
     int art_ = 0; // the kind last applied: a click on the selected entry changes nothing
     // Effects waiting for the paint to return.
     std::deque<modell::Wirkungen> spaeter_;
