@@ -75,8 +75,8 @@ protected:
         std::wstring befehl = L"\"" + programmpfad() + L"\"";
         STARTUPINFOW start{};
         start.cb = sizeof(start);
-        ASSERT_TRUE(CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
-                                   &prozess))
+        ASSERT_TRUE(
+            CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &prozess))
             << "CreateProcess: " << GetLastError();
         WaitForInputIdle(prozess.hProcess, 20000);
         ASSERT_TRUE(warten([&] {
@@ -208,6 +208,41 @@ TEST_F(Fernsteuerung, DieRollleisteNimmtEinePositionVonAussen)
         taste(VK_LEFT);
         EXPECT_EQ(stellung(), f.sollstellung - 1);
     }
+}
+
+// A real drag of the thumb, by the mouse's messages to the control: SB_THUMBTRACK moves p while
+// the button is down, and SB_THUMBPOSITION at its release keeps it there.
+TEST_F(Fernsteuerung, DerGezogeneSchieberBewegtPSchonBeimZiehen)
+{
+    // GetScrollBarInfo does not reach into another process under wine: at position 0 the thumb
+    // begins where the left arrow ends, whose width is the system's, as in this process.
+    RECT r{};
+    GetWindowRect(leiste, &r);
+    const int mitte = (r.bottom - r.top) / 2;
+    const int schieber = GetSystemMetrics(SM_CXHSCROLL) + 3;
+    const int ziel = (r.right - r.left) * 2 / 3;
+    PostMessageW(leiste, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(schieber, mitte));
+    PostMessageW(leiste, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ziel, mitte));
+    // The control's drag loop holds the button; the window answers sent messages meanwhile.
+    ASSERT_TRUE(warten([&] { return stellung() != 0; }, 10)) << "der Schieber blieb bei 0";
+    const int gezogen = stellung();
+    // The thumb follows the pointer to two thirds of the bar, not a page step after another.
+    EXPECT_GT(gezogen, 300);
+    EXPECT_LT(gezogen, 500);
+    const std::wstring beimziehen = fremdtext(em);
+    PostMessageW(leiste, WM_LBUTTONUP, 0, MAKELPARAM(ziel, mitte));
+    ASSERT_TRUE(warten([&] { return GetCapture() == nullptr && fremdtext(em) == beimziehen; }, 10));
+    EXPECT_EQ(stellung(), gezogen);
+    const int spalte = emspalte();
+    // The same position by the keyboard's steps gives the same text and place.
+    taste(VK_HOME);
+    ASSERT_EQ(stellung(), 0);
+    for (int i = 0; i < gezogen; ++i) {
+        taste(VK_RIGHT);
+    }
+    ASSERT_EQ(stellung(), gezogen);
+    EXPECT_EQ(fremdtext(em), beimziehen);
+    EXPECT_EQ(emspalte(), spalte);
 }
 
 } // namespace
