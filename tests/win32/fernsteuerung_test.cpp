@@ -130,6 +130,14 @@ protected:
 
     static std::string utf8(const std::wstring& t) { return win32test::utf8(std::u16string(t.begin(), t.end())); }
 
+    // The window that holds the mouse in the program's thread (the control during a drag).
+    HWND fang() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(prozess.dwThreadId, &info) ? info.hwndCapture : nullptr;
+    }
+
     int stellung() const { return static_cast<int>(SendMessageW(leiste, SBM_GETPOS, 0, 0)); }
 
     // A key in the scroll bar as its own keyboard handling takes it, sent from here.
@@ -229,9 +237,10 @@ TEST_F(Fernsteuerung, DerGezogeneSchieberBewegtPSchonBeimZiehen)
     // The thumb follows the pointer to two thirds of the bar, not a page step after another.
     EXPECT_GT(gezogen, 300);
     EXPECT_LT(gezogen, 500);
+    EXPECT_EQ(fang(), leiste); // the drag is under way
     const std::wstring beimziehen = fremdtext(em);
     PostMessageW(leiste, WM_LBUTTONUP, 0, MAKELPARAM(ziel, mitte));
-    ASSERT_TRUE(warten([&] { return GetCapture() == nullptr && fremdtext(em) == beimziehen; }, 10));
+    ASSERT_TRUE(warten([&] { return fang() == nullptr; }, 10)) << "der Zug endete nicht";
     EXPECT_EQ(stellung(), gezogen);
     const int spalte = emspalte();
     // The same position by the keyboard's steps gives the same text and place.
