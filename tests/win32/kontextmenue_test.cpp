@@ -52,6 +52,11 @@ struct Menuebild {
     std::vector<std::u16string> texte;
     std::vector<std::u16string> an;
     POINT ort{};
+    // Where the plot field's and the scroll bar's client areas began on the screen while the menu
+    // was open: the window manager may still move a window that was just shown, so a place taken
+    // after the menu can be another than the one the program saw.
+    POINT feld{};
+    POINT leiste{};
 };
 
 Menuebild lesen(HMENU menue, POINT ort)
@@ -244,6 +249,8 @@ protected:
         Fenstertest::SetUp();
         win32::setzemenuewaehler([this](HMENU menue, POINT ort) {
             menues.push_back(lesen(menue, ort));
+            ClientToScreen(h(Element::pbzfeld), &menues.back().feld);
+            ClientToScreen(h(Element::sbpos), &menues.back().leiste);
             return wahl.empty() ? 0u : kennung(menue, wahl);
         });
         win32::setzedateiwaehler([this](const win32::Dateiwahl& w) {
@@ -358,10 +365,8 @@ TEST_F(Kontextmenue, MitDerMausAufDemFeld)
     EXPECT_EQ(menue.texte, programmeintraege);
     EXPECT_TRUE(menue.an.empty());
     // At the place of the click.
-    POINT klick{s(300), s(200)};
-    ClientToScreen(h(Element::pbzfeld), &klick);
-    EXPECT_EQ(menue.ort.x, klick.x);
-    EXPECT_EQ(menue.ort.y, klick.y);
+    EXPECT_EQ(menue.ort.x, menue.feld.x + s(300));
+    EXPECT_EQ(menue.ort.y, menue.feld.y + s(200));
     // The switch chosen is checked the next time; closing the menu changes nothing.
     const Menuebild wieder = feldmenue(u"");
     EXPECT_EQ(wieder.an, std::vector<std::u16string>{u"Tangente zeigen"});
@@ -409,8 +414,6 @@ TEST_F(Kontextmenue, MitDerTastaturAufDerRollleiste)
     };
     RECT r{};
     GetClientRect(leiste, &r);
-    POINT mitte{r.right / 2, r.bottom / 2};
-    ClientToScreen(leiste, &mitte);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         menues.clear();
@@ -422,8 +425,8 @@ TEST_F(Kontextmenue, MitDerTastaturAufDerRollleiste)
         }
         ASSERT_EQ(menues.size(), 1u); // once, not again for the key's release
         EXPECT_EQ(menues[0].texte, mitrollleiste());
-        EXPECT_EQ(menues[0].ort.x, mitte.x);
-        EXPECT_EQ(menues[0].ort.y, mitte.y);
+        EXPECT_EQ(menues[0].ort.x, menues[0].leiste.x + r.right / 2);
+        EXPECT_EQ(menues[0].ort.y, menues[0].leiste.y + r.bottom / 2);
         EXPECT_EQ(GetScrollPos(leiste, SB_CTL), fall.position);
         EXPECT_EQ(fokus(), Element::sbpos);
         // F10's release did not put the window into its menu bar.
