@@ -3,13 +3,14 @@
 //
 //   node tests/ausgabe/sbom_pruefen.mjs DATEI.cdx.json ...
 import { readFile } from 'node:fs/promises';
-import { Spec, Validation } from '@cyclonedx/cyclonedx-library';
+import { Validation } from '@cyclonedx/cyclonedx-library';
 
 let fehler = 0;
 for (const datei of process.argv.slice(2)) {
   const text = await readFile(datei, 'utf8');
   const version = JSON.parse(text).specVersion;
-  if (version !== Spec.Version.v1dot5) {
+  // The format version the release set writes (werkzeuge/sbom.py); the library names its schemas so.
+  if (version !== '1.5') {
     console.error(`FEHLER: ${datei}: CycloneDX ${version} statt 1.5`);
     fehler = 1;
     continue;
