@@ -180,6 +180,7 @@ QWidget* Tffunkt::steuerelement(Element e) const
     case Element::keines:
     case Element::Anleitung1:
     case Element::Info1:
+    case Element::sgwerte:
     case Element::anzahl:
         break;
     }
@@ -333,6 +334,9 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             break;
         case Wirkungsart::position:
             sbpos->setValue(w.zahl);
+            break;
+        case Wirkungsart::tabelleninhalt:
+        case Wirkungsart::tabellenmarken:
             break;
         }
     }

@@ -1,4 +1,5 @@
 #include "modell/anordnung.h"
+#include "modell/wertetabelle.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,6 +142,9 @@ constexpr Steuerelement tabelle[] = {
      true,
      true,
      u"zurück: Info schließen"},
+    // Beside the controls' column, from its top to the buttons' bottom, and within a screen
+    // 1280 pixels wide; hidden until its switch is turned on.
+    {u"sgwerte", A::tabelle, u"", {921, 16, 351, 577}, u"", E::sgwerte, true, false, false, tabellenname},
 };
 
 } // namespace

@@ -26,6 +26,7 @@ enum class Art {
     rollleiste,   // a horizontal scroll bar, 0..600 (see rollleiste.h)
     knopf,        // a push button
     memo,         // a multi-line edit field: lines wrap, no scroll bars, Enter a new line
+    tabelle,      // the value table: a list of rows with a header, scrolling (modell/wertetabelle.h)
 };
 
 struct Steuerelement {

@@ -31,7 +31,8 @@ std::u16string_view name(Element e)
         u"Memo1",
         u"gbinfo",
         u"Memo3",
-        u"Button5"};
+        u"Button5",
+        u"sgwerte"};
     const auto i = static_cast<std::size_t>(e);
     return i < namen.size() ? namen[i] : u"keines";
 }

@@ -38,6 +38,7 @@ enum class Element : int {
     gbinfo,
     Memo3,
     Button5,
+    sgwerte, // the value table (shown by its switch in the context menu)
     anzahl
 };
 

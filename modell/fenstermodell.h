@@ -37,6 +37,7 @@
 
 #include "modell/elemente.h"
 #include "modell/kontextmenue.h"
+#include "modell/wertetabelle.h"
 #include "plot/zeichenflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/ableitung.h"
@@ -79,6 +80,8 @@ enum class Wirkungsart {
                      // file name, `titel` the caption of a file dialog
     tabellekopieren, // `text` to the clipboard as text
     position,        // sbpos to `zahl` (the scroll bar then raises its change, which paints)
+    tabelleninhalt,  // the value table sgwerte reads its columns and all its rows' texts anew
+    tabellenmarken,  // the value table shows `tabellenmarken()` and keeps the selected row in view
 };
 
 enum class Fokusgrund { anderer = 0, tab = 1, ruecktab = 2, maus = 3 };
@@ -189,8 +192,30 @@ public:
     // An error box for a failure that escaped an edition's own code (the current exception).
     Wirkung fehlervon(std::exception_ptr ausnahme) const;
 
-    // The controls that take the focus, in tab order as they stand now.
+    // The controls that take the focus, in tab order as they stand now (the value table last,
+    // while it is shown).
     std::vector<Element> tabreihenfolge(const Fensterzustand& z) const;
+
+    // The value table sgwerte (modell/wertetabelle.h).
+    // - The switch "Wertetabelle zeigen" (`menuebefehl(Menuebefehl::wertetabelle)`): on, it
+    //   gives `zeigen` sgwerte, `tabelleninhalt`, `tabellenmarken`; off, `verbergen` sgwerte
+    //   (and the focus, if the table held it, leaves as for any control that is hidden).
+    // - While it is shown: `tabellenuebernehmen`'s tables, the switches "Tangente zeigen" and
+    //   "Ableitung f′ zeigen" and a new decimal symbol (`trennergeaendert`) come with
+    //   `tabelleninhalt`; every paint pass (`zeichnen`) ends with `tabellenmarken`.
+    bool tabellegezeigt() const { return tabellegezeigt_; }
+    // The columns shown, left to right.
+    std::vector<Tabellenspalte> tabellenspalten() const;
+    // The text of row `zeile` (0..600) in column `spalte`, at the sampling step that efdx's text
+    // converts to (a text that does not convert gives empty x texts).
+    std::u16string tabellenzelle(const Fensterzustand& z, int zeile, Tabellenspalte spalte) const;
+    // The marks of the last paint pass (before any pass: position 0, no second row).
+    Tabellenmarken tabellenmarken() const { return marken_; }
+    // A key in the table: `position` where it takes p (nothing when p stays), or for `kopieren`
+    // `tabellekopieren` with the selected rows. `seitenzeilen`: the rows in view, for a page.
+    Wirkungen tabellentaste(const Fensterzustand& z, Tabellentaste t, int seitenzeilen) const;
+    // A click on row `zeile` (0..600): `position` there (nothing when p is there already).
+    Wirkungen tabellenwahl(const Fensterzustand& z, int zeile) const;
 
 private:
     Wirkungen pruefen(const Fensterzustand& z, Element von, Element nach) const;
@@ -208,6 +233,8 @@ private:
     tabellen::Polynom polynom_{};
     tabellen::Polynom neuespolynom_{};
     plot::Zusatzanzeigen zusatz_{};
+    bool tabellegezeigt_ = false;
+    Tabellenmarken marken_{};
     // Counts commands: a pass failure seen before is a new one after a command.
     unsigned long tabellenstand_ = 0;
     struct Passfehler {

@@ -16,6 +16,7 @@ std::u16string_view menuetext(Menuebefehl b)
         u"Tangente zeigen",
         u"Ableitung f′ zeigen",
         u"Steigungsdreieck zeigen",
+        u"Wertetabelle zeigen",
         u"Linker Rand",
         u"Rechter Rand",
         u"Eine Seite nach links",
@@ -28,7 +29,8 @@ std::u16string_view menuetext(Menuebefehl b)
 
 bool istschalter(Menuebefehl b)
 {
-    return b == Menuebefehl::tangente || b == Menuebefehl::ableitungf || b == Menuebefehl::dreieck;
+    return b == Menuebefehl::tangente || b == Menuebefehl::ableitungf || b == Menuebefehl::dreieck ||
+           b == Menuebefehl::wertetabelle;
 }
 
 std::u16string_view bilddateiname(Bildformat f)

@@ -3,9 +3,10 @@
 // here once for every edition.
 //
 // Opened on the plot field: "Bild kopieren", "Bild als PNG speichern …", "Bild als SVG
-// speichern …", "Wertetabelle kopieren", a separator, then the three switches "Tangente
+// speichern …", "Wertetabelle kopieren", a separator, then the four switches "Tangente
 // zeigen", "Ableitung f′ zeigen", "Steigungsdreieck zeigen" (each checkable; all off at start,
-// nothing is stored).
+// nothing is stored), and "Wertetabelle zeigen" (the value table beside the controls, off
+// at start, not stored either).
 //
 // Opened on the scroll bar sbpos (its right click, or the context-menu key or Shift+F10 while
 // it has the focus): the same entries, then a separator and the scroll bar's own entries,
@@ -31,6 +32,7 @@ enum class Menuebefehl : int {
     tangente,
     ableitungf,
     dreieck,
+    wertetabelle,
     // the scroll bar's own entries
     linkerrand,
     rechterrand,
@@ -52,7 +54,7 @@ struct Menuezeile {
 // The entry's text ("" for the separator).
 std::u16string_view menuetext(Menuebefehl b);
 
-// Whether the entry is one of the three switches.
+// Whether the entry is one of the four switches.
 bool istschalter(Menuebefehl b);
 
 // The picture's file formats, as `Wirkungsart::bildspeichern` numbers them.

@@ -372,6 +372,9 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::position:
             positionsetzen(w.zahl);
             break;
+        case Wirkungsart::tabelleninhalt:
+        case Wirkungsart::tabellenmarken:
+            break;
         }
     }
 }
