@@ -192,6 +192,10 @@ char16_t artbuchstabe(modell::Wirkungsart art)
         return u'X';
     case position:
         return u'R';
+    case tabelleninhalt:
+        return u'I';
+    case tabellenmarken:
+        return u'L';
     }
     return 0;
 }

@@ -17,7 +17,8 @@
 // 'M' information message, 'E' error box, 'U' the tables take effect (`ab_tabellenuebernehmen`),
 // 'P' paint the plot field, 'S' em's text and left edge, 'K' drop the click, 'B' end,
 // 'C' copy the picture to the clipboard, 'W' save the picture (number 0 PNG, 1 SVG; text the
-// suggested file name), 'X' copy the text to the clipboard, 'R' the scroll bar to the number.
+// suggested file name), 'X' copy the text to the clipboard, 'R' the scroll bar to the number,
+// 'I' the value table's columns and rows anew, 'L' the value table's marks.
 
 #include <cstdint>
 
