@@ -75,6 +75,27 @@ inline constexpr Rechteck fensterlage{138, 106, 696, 480};
 inline constexpr Rechteck rollleistenlage{20, 500, 600, 16};
 inline constexpr Rechteck steigungslage{20, 550, 600, 41};
 
+// The page on a narrow screen held upright (a phone): the same controls in one column, top to
+// bottom in the order of `spalte`, the plot field first at the column's width and at its aspect
+// ratio, the scroll bar and the slope box with it at that width. Every other size of the table
+// is `mass` times larger there, so that the texts (11 pixels) and the smallest controls (the
+// check box, 17 pixels high; the scroll bar, 16) are large enough to read and to touch; a box
+// spans the column, and the controls inside it keep their places in proportion to its width.
+// A panel lies over the column's top, as it lies over the plot field in the window.
+struct Schmaleanordnung {
+    int bisbreite; // narrow below this width of the page, in CSS pixels, when it is upright
+    double mass;   // the table's sizes times this
+    int rand;      // logical pixels between the column and the page's edges
+    int abstand;   // logical pixels between two controls of the column
+    std::array<std::u16string_view, 9> spalte; // every control of the client area but the panels
+};
+inline constexpr Schmaleanordnung schmaleanordnung{640,
+                                                   1.5,
+                                                   8,
+                                                   12,
+                                                   {u"pbzfeld", u"sbpos", u"gbm", u"rgfunktauswahl", u"GroupBox1",
+                                                    u"gbparam", u"bnfunkt", u"Button1", u"sgwerte"}};
+
 // What the plot field says to a screen reader beyond its name.
 inline constexpr std::u16string_view zeichenfeldbeschreibung =
     u"Bereich -3 < x < 3 und -2 < y < 2; der blaue Punkt zeigt die Steigung der Gerade t";

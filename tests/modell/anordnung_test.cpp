@@ -88,4 +88,24 @@ TEST(Anordnung, DieZeilenDerAuswahl)
     }
 }
 
+// The page's narrow column: every control of the client area in it once, but the panels, which
+// lie over it; nothing else in it.
+TEST(Anordnung, DieSchmaleSpalteHaeltJedesElementDesKlientbereichsAusserDenTafeln)
+{
+    std::map<std::u16string_view, int> inderspalte;
+    for (std::u16string_view name : modell::schmaleanordnung.spalte) {
+        SCOPED_TRACE(schmal(name));
+        ++inderspalte[name];
+        EXPECT_TRUE(modell::steuerelement(name).eltern.empty());
+    }
+    for (const modell::Steuerelement& s : modell::steuerelemente()) {
+        if (!s.eltern.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(schmal(s.name));
+        const bool tafel = s.art == modell::Art::gruppe && !s.sichtbar;
+        EXPECT_EQ(inderspalte[s.name], tafel ? 0 : 1);
+    }
+}
+
 } // namespace

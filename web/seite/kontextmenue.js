@@ -28,8 +28,9 @@
     // Opens the menu of the control `wo` with its top left corner at the client point (x, y);
     // where it would leave the view at the bottom it ends at `ausweich` instead (y unless given),
     // at the right it ends at x, and it never starts outside the view. `mittasten`: opened by a
-    // key, so its first entry is highlighted at once. False when the control has no menu.
-    function menueoeffnen(wo, x, y, mittasten, ausweich = y) {
+    // key, so its first entry is highlighted at once; `finger`: opened by a touch, so its rows
+    // are high enough for a finger. False when the control has no menu.
+    function menueoeffnen(wo, x, y, mittasten, ausweich = y, finger = false) {
         if (!kern || offen || aufgeklappt) {
             return false;
         }
@@ -59,6 +60,7 @@
             return e;
         }));
         aufgeklappt = { wo, zurueck: steuerelementmitfokus() };
+        kontextmenue.classList.toggle('finger', finger);
         kontextmenue.style.left = '0px';
         kontextmenue.style.top = '0px';
         kontextmenue.hidden = false;
@@ -180,7 +182,9 @@
             return;
         }
         const wo = steuerelementvon(ereignis.target);
-        if (wo && menueoeffnen(wo, ereignis.clientX, ereignis.clientY, false)) {
+        // A finger's long press can come as this event too (a pointer event of its kind).
+        const finger = ereignis.pointerType === 'touch' || ereignis.pointerType === 'pen';
+        if (wo && menueoeffnen(wo, ereignis.clientX, ereignis.clientY, false, ereignis.clientY, finger)) {
             ereignis.preventDefault();
         }
     });
@@ -229,7 +233,7 @@
             zeit: setTimeout(() => {
                 langdruck = null;
                 if (!wiederholung && !ziehen) {
-                    menueoeffnen(wo, x, y, false);
+                    menueoeffnen(wo, x, y, false, y, true);
                 }
             }, langdruckzeit),
         };

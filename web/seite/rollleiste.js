@@ -13,15 +13,40 @@
 
     // ---- The scroll bar ----
 
-    const pfeilbreite = 16;
-    const schieberbreite = 8;
-    const spanne = breite - 2 * pfeilbreite - schieberbreite; // thumb travel in pixels
     let hoechsteposition = 1; // the core's, once it is loaded
     const ziehweite = 60;
 
+    // Its parts as laid out (the narrow layout's are larger): an arrow's width, the thumb's and
+    // the thumb's travel between the arrows. Measured when first needed, not at the start, where
+    // the thumb lies at the left arrow as the style puts it; anew when the layout changes them.
+    let leiste = null;
+    function leistenmasse() {
+        if (!leiste) {
+            const pfeil = $('sbpos-links').offsetWidth;
+            const breite = schieber.offsetWidth;
+            leiste = { pfeil, schieber: breite, spanne: sbpos.clientWidth - 2 * pfeil - breite };
+        }
+        return leiste;
+    }
+
+    function schieberzeigen() {
+        if (position === 0) {
+            schieber.style.left = '';
+            return;
+        }
+        const { pfeil, spanne } = leistenmasse();
+        schieber.style.left = pfeil + Math.floor((2 * position * spanne + hoechsteposition) / (2 * hoechsteposition)) + 'px';
+    }
+
+    const leistenbeobachter = new ResizeObserver(() => {
+        leiste = null;
+        schieberzeigen();
+    });
+    leistenbeobachter.observe(sbpos);
+    leistenbeobachter.observe(schieber);
+
     function rollleistezeigen() {
-        const links = pfeilbreite + Math.floor((2 * position * spanne + hoechsteposition) / (2 * hoechsteposition));
-        schieber.style.left = links + 'px';
+        schieberzeigen();
         sbpos.setAttribute('aria-valuenow', String(position));
         rollleistenwertzeigen();
     }
@@ -33,6 +58,7 @@
     }
 
     function wertausstelle(stelle) {
+        const { spanne } = leistenmasse();
         if (stelle <= 0) {
             return 0;
         }
@@ -108,7 +134,7 @@
             wiederholen(sbpos, richtung < 0 ? 3 : 2, () => {
                 const s = schieber.offsetLeft;
                 const px = wiederholung.x;
-                return richtung < 0 ? px < s : px >= s + schieberbreite;
+                return richtung < 0 ? px < s : px >= s + leistenmasse().schieber;
             });
             wiederholung.x = x;
         }
@@ -124,7 +150,7 @@
             const r = sbpos.getBoundingClientRect();
             const weit = ereignis.clientX < r.left - ziehweite || ereignis.clientX >= r.right + ziehweite ||
                 ereignis.clientY < r.top - ziehweite || ereignis.clientY >= r.bottom + ziehweite;
-            setzeposition(weit ? ziehen.anfang : wertausstelle(x - ziehen.versatz - pfeilbreite));
+            setzeposition(weit ? ziehen.anfang : wertausstelle(x - ziehen.versatz - leistenmasse().pfeil));
         }
     });
 

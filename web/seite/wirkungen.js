@@ -28,7 +28,9 @@
             }
             return;
         }
-        ziel.focus({ preventScroll: true });
+        // The designed window does not scroll to it, as the desktop's does not; in the narrow
+        // layout's long column the control comes into view.
+        ziel.focus({ preventScroll: !schmal.matches });
         if ((grund === 1 || grund === 2) && ziel instanceof HTMLInputElement && ziel.type !== 'radio' && ziel.type !== 'checkbox') {
             ziel.select(); // an edit field entered by Tab selects its text, as on the desktop
         }
@@ -57,7 +59,7 @@
             case 'P': fzeichnen(); break;
             case 'S':
                 em.value = w.text;
-                em.style.left = w.zahl + 'px';
+                em.style.setProperty('--links', String(w.zahl)); // its left edge, as the style places it
                 steigungda = true;
                 rollleistenwertzeigen();
                 break;

@@ -90,12 +90,35 @@
         }
     });
 
+    // The pass draws the field at the device's pixels as it is laid out: at the device pixel
+    // ratio in the designed layout; at the column's width in the narrow one, measured there when
+    // first needed and anew when the field's size changes (then it is drawn anew).
+    let feldmass = null; // CSS pixels per logical pixel of the field in the narrow layout
+    let gezeichnetesverhaeltnis = 0;
+    function passverhaeltnis() {
+        const v = window.devicePixelRatio || 1;
+        if (!schmal.matches) {
+            return v;
+        }
+        if (feldmass === null) {
+            feldmass = pbzfeld.getBoundingClientRect().width / anordnung.feldbreite;
+        }
+        return v * feldmass;
+    }
+    new ResizeObserver((eintraege) => {
+        feldmass = eintraege[eintraege.length - 1].contentRect.width / anordnung.feldbreite;
+        if (kern && gezeichnetesverhaeltnis !== 0 && passverhaeltnis() !== gezeichnetesverhaeltnis) {
+            fzeichnen();
+        }
+    }).observe(pbzfeld);
+
     // fzeichnen: one whole pass; a pass that fails keeps the last complete picture.
     function fzeichnen() {
         if (!feldsichtbar) {
             return;
         }
-        kern._ab_verhaeltnis(window.devicePixelRatio || 1);
+        gezeichnetesverhaeltnis = passverhaeltnis();
+        kern._ab_verhaeltnis(gezeichnetesverhaeltnis);
         const fertig = kern._ab_zeichnen();
         const liste = wirkungen();
         if (fertig) {

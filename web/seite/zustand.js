@@ -10,7 +10,6 @@
 (function () {
     'use strict';
 
-    const breite = 600;
     const zeilenoben = 10; // the font's ascent: the baseline lies this far below a label's cell top
 
     const $ = (id) => document.getElementById(id);

@@ -1,6 +1,7 @@
-// The page on touch screens: a tablet or phone shows the whole window at first and can be
-// pinch-zoomed; a finger drags the thumb without moving the page and reaches the scroll bar in
-// a band around it. Touches go through chromium's DevTools protocol, as a touch screen's do.
+// The page on touch screens: a tablet shows the whole window at first and can be pinch-zoomed
+// (a phone held upright shows the narrow layout, test/schmal.test.mjs); a finger drags the
+// thumb without moving the page and reaches the scroll bar in a band around it. Touches go
+// through chromium's DevTools protocol, as a touch screen's do.
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -12,9 +13,8 @@ const s = sitzung();
 // so that the client area can scroll and a drag that pans it shows.
 const beruehrbar = { viewport: { width: 800, height: 580 }, hasTouch: true };
 
-// Screens that lay out the page by its viewport setting (CSS pixels, device pixel ratio).
+// Screens that lay out the page at the client area's width (CSS pixels, device pixel ratio).
 const geraete = [
-  { name: 'Telefon hochkant', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
   { name: 'Tablet quer', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 },
   { name: 'Tablet hochkant', viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2 },
 ];
@@ -75,7 +75,7 @@ describe('Finger', () => {
           `${name} ${JSON.stringify(k)} nicht ganz in der Sicht ${JSON.stringify(sicht)}`,
         );
       }
-      // The window fills the screen's width: no blank margin on a phone.
+      // The window fills the screen's width: no blank margin.
       assert.ok(Math.abs(sicht.breite - 913) < 1, `sichtbare Breite ${sicht.breite}`);
 
       // A pinch enlarges the page. Headless chromium carries out no pinch of two synthetic
