@@ -3,15 +3,15 @@
     // ---- The value table: its columns, texts, marks and keys are the core's ----
 
     // A scroll container whose body is as high as all 601 rows (the spacer); only the rows in
-    // view and a few beyond exist, each placed at its own height. Row elements that leave the
-    // view are taken for those that come into it. A scroll step changes at most the marks of
-    // four rows and, when the selected row leaves the view, one row at either end; the sizes
-    // it needs are kept from the last measure, so it reads no layout.
+    // view and one beyond either end exist, each placed at its own height. Row elements that
+    // leave the view are taken for those that come into it. A scroll step changes at most the
+    // marks of four rows and, when the selected row leaves the view, the scroll offset and one
+    // row at either end; the sizes it needs are kept from the last measure, so it reads none.
     const sgwerte = $('sgwerte');
     const tabellenkopfzeile = sgwerte.querySelector('.kopf > [role=row]');
     const tabellenkoerper = sgwerte.querySelector('.koerper');
     const tabellenzeilen = 601;
-    const zeilenvorrat = 1; // rows made beyond either end of the view
+    const zeilenvorrat = 1; // rows made beyond either end of the view, for a scroll the compositor runs ahead
     let zeilenhoehe = 0; // the core's, once the table is first shown
     let tabellenspalten = []; // the core's column numbers, left to right
     let spaltenbreiten = [];
@@ -88,8 +88,8 @@
         });
     }
 
-    // The rows from the view's top to its bottom, and a few beyond: those outside go, the
-    // missing ones come.
+    // The rows from the view's top to its bottom, and one beyond: those outside go, the missing
+    // ones come.
     function tabellenbereich() {
         if (zeilenhoehe === 0) {
             return;

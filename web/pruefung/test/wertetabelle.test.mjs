@@ -6,7 +6,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { menue, menuewahl, rechtsklick } from '../lib/seite.mjs';
-import { eingeben, fokus, klickmitte, position, rollenzu, ruhe, sitzung, tabelle } from '../lib/sitzung.mjs';
+import {
+  eingeben, fokus, klickmitte, meldungenbeantworten, position, rollenzu, ruhe, sitzung, tabelle,
+} from '../lib/sitzung.mjs';
 
 const s = sitzung();
 // A screen of 1280 × 800, on which the table lies beside the controls.
@@ -209,6 +211,13 @@ describe('Wertetabelle', () => {
     b = await blick(seite);
     assert.equal(text, [b.kopf, reihe(b, 10).zellen, reihe(b, 11).zellen, []].map((z) => z.join('\t')).join('\n'));
     assert.equal(reihe(b, 10).zellen[0], '-2,9');
+
+    // While etdx holds no whole number the click on a row is dropped after its message.
+    await eingeben(seite, 'etdx', '1,5');
+    await seite.locator('#sgwerte [aria-rowindex="32"]').click();
+    assert.deepEqual(await meldungenbeantworten(seite), [{ titel: 'Information', text: 'Angabe für Schrittweite muss ganzzahlig sein!' }]);
+    assert.equal(await position(seite), 10, 'der Klick bewegt nichts');
+    assert.equal(await fokus(seite), 'etdx');
     assert.deepEqual(fehler, []);
     await kontext.close();
   });
