@@ -27,7 +27,7 @@ async function schalten(seite, text) {
 async function blick(seite) {
   return seite.evaluate((spaltennummer) => {
     const g = document.getElementById('sgwerte');
-    if (!g.checkVisibility()) return null;
+    if (!g.checkVisibility({ visibilityProperty: true })) return null;
     const kopf = [...g.querySelectorAll('[role=rowgroup] [role=columnheader]')].map((e) => e.textContent);
     const reihen = [...g.querySelectorAll('[role=rowgroup] > [role=row]')]
       .filter((r) => r.getAttribute('aria-rowindex') !== '1')
@@ -91,7 +91,8 @@ function pruefenmarken(b, p, l, wo) {
 
 describe('Wertetabelle', () => {
   it('kommt mit dem vierten Schalter und zeigt die Texte des Kerns, nur die Zeilen im Blick', async () => {
-    const { seite, kontext, fehler } = await s.oeffnen({ geraet: bildschirm });
+    // 1024 × 768: the client area scrolls to the table while it is shown.
+    const { seite, kontext, fehler } = await s.oeffnen();
     await rechtsklick(seite);
     let m = await menue(seite);
     assert.deepEqual(m.zeilen.slice(-4), ['Tangente zeigen', 'Ableitung f′ zeigen', 'Steigungsdreieck zeigen', 'Wertetabelle zeigen']);
@@ -99,6 +100,14 @@ describe('Wertetabelle', () => {
     assert.deepEqual(m.an, [false, false, false, false]);
     await seite.keyboard.press('Escape');
     assert.equal(await blick(seite), null, 'beim Start verborgen');
+    // Hidden it takes no room: nothing to scroll to. On and off again: the window as it was.
+    const breiten = () => seite.evaluate(() => [document.getElementById('fenster').scrollWidth, window.innerWidth]);
+    assert.deepEqual(await breiten(), [1024, 1024]);
+    const vorher = await seite.screenshot();
+    await schalten(seite, 'Wertetabelle zeigen');
+    await schalten(seite, 'Wertetabelle zeigen');
+    assert.ok((await seite.screenshot()).equals(vorher), 'das Fenster nach Ein- und Ausschalten');
+    assert.deepEqual(await breiten(), [1024, 1024], 'ausgeschaltet');
 
     await schalten(seite, 'Wertetabelle zeigen');
     let b = await blick(seite);
