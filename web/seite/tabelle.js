@@ -192,12 +192,8 @@
         } else if (oben + zeilenhoehe > sichtoben + sichthoehe) {
             ziel = oben + zeilenhoehe - sichthoehe;
         }
-        for (const zeile of new Set([...alt, gewaehltezeile, zweitezeile])) {
-            const reihe = tabellenreihen.get(zeile);
-            if (reihe) {
-                reihemarkieren(reihe, zeile);
-            }
-        }
+        // The scroll first: it lays out what is pending, and the marks then change no layout
+        // before the frame's.
         if (ziel !== sichtoben) {
             sgwerte.scrollTop = ziel;
             sichtoben = ziel;
@@ -205,10 +201,14 @@
             requestAnimationFrame(() => {
                 eigenesrollen = false; // the frame brought no scroll event: the offset stayed
             });
-            tabellenbereich(); // at once, not a frame later with the scroll event
-        } else {
-            aktivezeilesetzen();
         }
+        for (const zeile of new Set([...alt, gewaehltezeile, zweitezeile])) {
+            const reihe = tabellenreihen.get(zeile);
+            if (reihe) {
+                reihemarkieren(reihe, zeile);
+            }
+        }
+        tabellenbereich(); // at once, not a frame later with the scroll event
     }
 
     // The scroll that tabellenmarken made is known already: its event reads no layout.
