@@ -9,7 +9,7 @@
             if (e.classList.contains('eintrag')) {
                 return e.querySelector('input');
             }
-            if (nummern.has(e) && e.matches('input, button, textarea, [role=scrollbar]')) {
+            if (nummern.has(e) && e.matches('input, button, textarea, [role=scrollbar], [role=grid]')) {
                 return e;
             }
         }

@@ -47,6 +47,7 @@
                 beschriftungen: kern ? beschriftungen() : [],
             };
         },
+        tabellenzelle,
     };
 
     // The desktop's font comes in the page's script, ahead of this part, as WOFF2 data.

@@ -75,6 +75,8 @@
                 break;
             case 'X': textkopieren(w.text); break;
             case 'R': setzeposition(w.zahl); break;
+            case 'I': tabelleninhaltlesen(); break;
+            case 'H': tabellenmarkenzeigen(); break;
             }
         }
     }

@@ -73,6 +73,13 @@ describe('Barrierefreiheit', () => {
           await seite.keyboard.press('Shift+F10');
           await seite.keyboard.press('ArrowDown');
         }],
+        ['mit der Wertetabelle, in der der Fokus steht', async () => {
+          await seite.keyboard.press('Escape');
+          await rechtsklick(seite);
+          await menuewahl(seite, 'Wertetabelle zeigen');
+          await ruhe(seite);
+          await seite.locator('#sgwerte').focus();
+        }],
         ['mit offener Meldung', async () => {
           await seite.keyboard.press('Escape');
           await eingeben(seite, 'eka', 'abc');

@@ -20,6 +20,7 @@ const programmeintraege = [
   'Tangente zeigen',
   'Ableitung f′ zeigen',
   'Steigungsdreieck zeigen',
+  'Wertetabelle zeigen',
 ];
 const leisteneintraege = [
   null,
@@ -75,9 +76,9 @@ describe('Kontextmenü', () => {
     assert.deepEqual(m.zeilen, programmeintraege);
     assert.deepEqual(m.rollen, [
       'menuitem', 'menuitem', 'menuitem', 'menuitem', 'separator',
-      'menuitemcheckbox', 'menuitemcheckbox', 'menuitemcheckbox',
+      'menuitemcheckbox', 'menuitemcheckbox', 'menuitemcheckbox', 'menuitemcheckbox',
     ]);
-    assert.deepEqual(m.an, [false, false, false], 'alle Schalter aus beim Start');
+    assert.deepEqual(m.an, [false, false, false, false], 'alle Schalter aus beim Start');
     assert.deepEqual([m.links, m.oben], [feld.x + 250, feld.y + 120], 'die Ecke liegt am Klick');
     assert.equal(m.imfokus, true);
     assert.equal(m.markiert, null, 'mit der Maus geöffnet ist noch kein Eintrag markiert');
@@ -103,14 +104,14 @@ describe('Kontextmenü', () => {
     assert.equal(await menue(seite), null);
     assert.equal(await browserfokus(seite), 'eka');
     await rechtsklick(seite);
-    assert.deepEqual((await menue(seite)).an, [true, false, false], 'der Schalter ist an');
+    assert.deepEqual((await menue(seite)).an, [true, false, false, false], 'der Schalter ist an');
     await seite.keyboard.press('Escape');
 
     // On the scroll bar: the program's entries, then the bar's own.
     await rechtsklick(seite, 'sbpos', 300, 8);
     m = await menue(seite);
     assert.deepEqual(m.zeilen, [...programmeintraege, ...leisteneintraege]);
-    assert.deepEqual(m.an, [true, false, false]);
+    assert.deepEqual(m.an, [true, false, false, false]);
     await seite.keyboard.press('Escape');
     // Elsewhere the page's menu does not open.
     await rechtsklick(seite, 'gbparam', 10, 30);
@@ -164,7 +165,7 @@ describe('Kontextmenü', () => {
       assert.deepEqual((await zustand(seite)).fwerte, tabellenvorher);
       assert.ok((await punktederfarbe(seite, rot)).treffer.length > 100, 'die Ableitung ist rot gezeichnet');
       await seite.keyboard.press(taste);
-      assert.deepEqual((await menue(seite)).an, [false, true, false]);
+      assert.deepEqual((await menue(seite)).an, [false, true, false, false]);
       // Space chooses too; Tab closes without moving the focus.
       await seite.keyboard.press('End');
       await seite.keyboard.press(' ');
@@ -246,7 +247,7 @@ describe('Kontextmenü', () => {
     await beruehren(x, y);
     await seite.waitForTimeout(700);
     await loslassen();
-    assert.deepEqual((await menue(seite)).an, [false, false, true], 'Steigungsdreieck an');
+    assert.deepEqual((await menue(seite)).an, [false, false, true, false], 'Steigungsdreieck an');
     // A tap elsewhere closes it.
     const jetzt = await seite.locator('#pbzfeld').boundingBox();
     await seite.touchscreen.tap(jetzt.x + 500, jetzt.y + 350);
@@ -300,7 +301,7 @@ describe('Kontextmenü', () => {
     }
     for (const text of schalter) await schalten(seite, text);
     await rechtsklick(seite);
-    assert.deepEqual((await menue(seite)).an, [true, true, true]);
+    assert.deepEqual((await menue(seite)).an, [true, true, true, false]);
     await seite.keyboard.press('Escape');
     const alle = await zustand(seite);
     for (const b of ['Tangente: m = ', 'Δx = ', 'Δy = ']) assert.ok(alle.beschriftungen.some(([, , t]) => t.startsWith(b)), b);
