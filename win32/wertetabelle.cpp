@@ -86,8 +86,8 @@ void Wertetabelle::zeilehoeheanpassen()
 
 void Wertetabelle::spaltensetzen()
 {
-    const int vorhanden = static_cast<int>(SendMessageW(
-        reinterpret_cast<HWND>(SendMessageW(fenster_, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
+    const int vorhanden = static_cast<int>(
+        SendMessageW(reinterpret_cast<HWND>(SendMessageW(fenster_, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
     // Column 0 cannot be deleted: it stays, the others are made anew.
     for (int i = vorhanden - 1; i >= 1; --i) {
         SendMessageW(fenster_, LVM_DELETECOLUMN, static_cast<WPARAM>(i), 0);
@@ -166,7 +166,8 @@ COLORREF Wertetabelle::hintergrund(bool gewaehlt, bool zweite)
         return GetSysColor(COLOR_HIGHLIGHT);
     }
     // A light shade of the selection's colour: the row belongs to the selected one.
-    return zweite ? mischen(GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_WINDOW), 30) : GetSysColor(COLOR_WINDOW);
+    return zweite ? mischen(GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_WINDOW), 30)
+                  : GetSysColor(COLOR_WINDOW);
 }
 
 void Wertetabelle::zeilezeichnen(HDC dc, int zeile)
