@@ -12,8 +12,9 @@ namespace win32 {
 namespace {
 
 constexpr int zeilen = 601;
-// A cell's text keeps this far from the cell's edges, in logical pixels.
-constexpr int rand = 6;
+// A cell's text ends this far from the cell's right edge, in logical pixels; on its left it
+// may reach the grid line, so that the long numbers (15 digits) fit their columns.
+constexpr int rand = 3;
 
 COLORREF mischen(COLORREF a, COLORREF b, int anteila)
 {
@@ -155,6 +156,10 @@ void Wertetabelle::marken(const modell::Tabellenmarken& marken)
     for (int zeile : {alt.gewaehlt, alt.zweite, marken.gewaehlt, marken.zweite}) {
         neuzeichnen(zeile);
     }
+    // The second row in view too where the page has room for both; the selected one always.
+    if (marken.zweite >= 0) {
+        SendMessageW(fenster_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(marken.zweite), FALSE);
+    }
     SendMessageW(fenster_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(marken.gewaehlt), FALSE);
     // Shown with the plot's step, not only when the queue next runs dry.
     UpdateWindow(fenster_);
@@ -196,7 +201,7 @@ void Wertetabelle::zeilezeichnen(HDC dc, int zeile)
     int links = r.left;
     for (std::size_t i = 0; i < spalten_.size(); ++i) {
         const int breite = static_cast<int>(SendMessageW(fenster_, LVM_GETCOLUMNWIDTH, i, 0));
-        RECT zelle{links + masstab_(rand), r.top, links + breite - masstab_(rand), r.bottom};
+        RECT zelle{links + 1, r.top, links + breite - masstab_(rand), r.bottom};
         links += breite;
         if (zelle.right <= zelle.left) {
             continue;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -250,6 +251,38 @@ TEST_F(Tabelle, DerSchalterZeigtSieNebenDenSteuerelementenUndAusIstAllesWieVorhe
         EXPECT_EQ(zeilentext(z), zeilen[static_cast<std::size_t>(z) + 1]) << "Zeile " << z;
     }
 
+    // Right-aligned, the first column too: the texts of a plain row ("0", "0") end at their
+    // cells' right edges, where a left-aligned "0" would end a few pixels from the left.
+    position(290); // from 400 up: row 290 at the top, row 300 below it in view
+    {
+        RECT feld{};
+        GetClientRect(liste(), &feld);
+        const std::vector<std::uint32_t> bild = win32::fensterbild(liste(), feld.right, feld.bottom);
+        const std::uint32_t grund = rgb(win32::Wertetabelle::hintergrund(false, false));
+        const RECT r = zeilenrechteck(300);
+        ASSERT_TRUE(r.top >= 0 && r.bottom <= feld.bottom) << r.top << ".." << r.bottom;
+        int links = r.left;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const int breite = static_cast<int>(lv(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(i)));
+            int rechtester = -1;
+            // Inside the cell, off its grid lines.
+            for (int y = r.top + 2; y < r.bottom - 2; ++y) {
+                for (int x = links + 2; x < links + breite - 2; ++x) {
+                    if ((bild[static_cast<std::size_t>(y) * feld.right + x] & 0xFFFFFFu) != grund) {
+                        rechtester = std::max(rechtester, x);
+                    }
+                }
+            }
+            if (i < 2) { // the quotient's text may be cut short with dots
+                EXPECT_GE(rechtester, links + breite - s(3) - s(5));
+            }
+            EXPECT_LT(rechtester, links + breite - s(2));
+            links += breite;
+        }
+    }
+    position(400);
+
     // f'(x) while the tangent is shown: f'(-3) = -6 (x_0 is -3 exactly; x_300 is not 0 exactly,
     // nor x_600 3, and f' is taken at them as the tangent takes it).
     feldmenue(u"Tangente zeigen");
@@ -304,6 +337,10 @@ TEST_F(Tabelle, DieMarkenFolgenDerRollleiste)
         const int sichtbarezeilen = static_cast<int>(lv(LVM_GETCOUNTPERPAGE));
         EXPECT_LE(oben, f.p);
         EXPECT_LT(f.p, oben + sichtbarezeilen);
+        if (f.l >= 0 && std::abs(f.l - f.p) < sichtbarezeilen) { // room for both
+            EXPECT_LE(oben, f.l);
+            EXPECT_LT(f.l, oben + sichtbarezeilen);
+        }
         // Each row in view by its colour, left in its first cell, away from the frame and text.
         RECT innen{};
         GetClientRect(liste(), &innen);
