@@ -188,6 +188,16 @@ int main(int argc, char** argv)
                     referenz.cpu / 1000, schritt.cpu / referenz.cpu);
     }
 
+    // A page of the value table's texts, as the rows in view after a jump of the position: what
+    // a scroll step adds at most when the table is shown and every row in view is new.
+    const auto tabellenseite = erfasser.zeit("Tabellenseite");
+    if (tabellenseite.real > 0 && schritt.real > 0 && schritt.cpu > 0) {
+        std::printf(
+            "Tabellenseite / Verschiebungsschritt: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n",
+            tabellenseite.real / 1000, schritt.real / 1000, tabellenseite.real / schritt.real,
+            tabellenseite.cpu / 1000, schritt.cpu / 1000, tabellenseite.cpu / schritt.cpu);
+    }
+
     const auto feld = erfasser.zeit("Feldneuzeichnen");
     if (feld.real > 0 && referenz.real > 0 && referenz.cpu > 0) {
         std::printf("Feldneuzeichnen / (Zeichenpass + leeres Neuzeichnen): real %.1f us / %.1f us = %.2f, "

@@ -12,9 +12,10 @@
 //
 // The rules:
 // - Tab order: the selected entry of the kind choice, eka, ekb, ekc, ekd, eke, etdx, cbabl,
-//   sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5; hidden and disabled controls
-//   are skipped. Tab moves forward, Shift+Tab back, both wrap around; with no control holding
-//   the focus, Tab starts at the first control and Shift+Tab at the last.
+//   sbpos, Button1, bnfunkt, bhilfeende, Memo1, Memo3, Button5, and after them the value table
+//   sgwerte while its switch shows it; hidden and disabled controls are skipped. Tab moves
+//   forward, Shift+Tab back, both wrap around; with no control holding the focus, Tab starts at
+//   the first control and Shift+Tab at the last.
 // - Enter (without Shift, Ctrl, Alt) presses the focused push button, gives a memo its new line,
 //   and everywhere else presses "neue Wertetabelle" without moving the focus.
 // - When the focus is to leave etdx for another control of the window and its text is not a

@@ -51,10 +51,10 @@ TEST(Wertetabellentext, KopfUndEineZeileJeProbe)
 // Every row's x at the step 0,01 with both decimal symbols.
 TEST(Wertetabellentext, XWieDasVorbild)
 {
-    const double referenzschritt = std::bit_cast<double>(referenzwerte::schrittweite);
+    const double hundertstel = std::bit_cast<double>(referenzwerte::schrittweite);
     for (const char16_t trenner : {u',', u'.'}) {
         SCOPED_TRACE(static_cast<char>(trenner));
-        const auto z = zeilen(tabellen::wertetabellentext(referenzschritt, Tabelle{}, Tabelle{}, trenner));
+        const auto z = zeilen(tabellen::wertetabellentext(hundertstel, Tabelle{}, Tabelle{}, trenner));
         ASSERT_EQ(z.size(), 602u);
         int falsch = 0;
         for (int i = 0; i < tabellen::anzahlwerte; ++i) {
