@@ -456,6 +456,48 @@ TEST_F(Fernsteuerung, DieWertetabelleVonAussenGelesenUndGesteuert)
         EXPECT_EQ(stellung(), f.position);
         EXPECT_EQ(gewaehlt(), f.position);
     }
+
+    // A click on a row puts the focus into the table and p there; then Ctrl+C typed on the
+    // keyboard copies both marked rows of t-step 50 (p and l = p + 50), as the table shows them.
+    setzeposition(100);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    const int oben = static_cast<int>(SendMessageW(liste, LVM_GETTOPINDEX, 0, 0));
+    PostMessageW(liste, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 60));
+    PostMessageW(liste, WM_LBUTTONUP, 0, MAKELPARAM(100, 60));
+    ASSERT_TRUE(warten([&] { return stellung() != 100; })) << "der Klick auf eine Zeile bewegte p nicht";
+    const int p = stellung();
+    EXPECT_GT(p, oben);
+    EXPECT_EQ(gewaehlt(), p);
+    INPUT tasten[4] = {};
+    const WORD folge[4][2] = {{VK_CONTROL, 0}, {'C', 0}, {'C', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+    for (int i = 0; i < 4; ++i) {
+        tasten[i].type = INPUT_KEYBOARD;
+        tasten[i].ki.wVk = folge[i][0];
+        tasten[i].ki.dwFlags = folge[i][1];
+    }
+    ASSERT_EQ(SendInput(4, tasten, sizeof(INPUT)), 4u);
+    std::wstring text;
+    warten([&] {
+        if (!OpenClipboard(nullptr)) {
+            return false;
+        }
+        HANDLE daten = GetClipboardData(CF_UNICODETEXT);
+        text = daten ? static_cast<const wchar_t*>(GlobalLock(daten)) : L"";
+        if (daten) {
+            GlobalUnlock(daten);
+        }
+        CloseClipboard();
+        return !text.empty();
+    });
+    std::wstring kopiert = L"x\tf(x)\tDifferenzenquotient\r\n";
+    for (int zeile : {p, p + 50}) {
+        kopiert += fremdzelle(liste, zeile, 0) + L"\t" + fremdzelle(liste, zeile, 1) + L"\t" +
+                   fremdzelle(liste, zeile, 2) + L"\r\n";
+    }
+    EXPECT_EQ(text, kopiert) << utf8(text);
 }
 
 } // namespace
