@@ -465,8 +465,11 @@ TEST_F(Fernsteuerung, DieWertetabelleVonAussenGelesenUndGesteuert)
         CloseClipboard();
     }
     const int oben = static_cast<int>(SendMessageW(liste, LVM_GETTOPINDEX, 0, 0));
-    PostMessageW(liste, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 60));
-    PostMessageW(liste, WM_LBUTTONUP, 0, MAKELPARAM(100, 60));
+    // Near the bottom of the rows in view: p (and its row) stands at their top.
+    RECT innen{};
+    GetClientRect(liste, &innen);
+    PostMessageW(liste, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, innen.bottom - 8));
+    PostMessageW(liste, WM_LBUTTONUP, 0, MAKELPARAM(100, innen.bottom - 8));
     ASSERT_TRUE(warten([&] { return stellung() != 100; })) << "der Klick auf eine Zeile bewegte p nicht";
     const int p = stellung();
     EXPECT_GT(p, oben);
