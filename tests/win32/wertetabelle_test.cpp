@@ -536,5 +536,44 @@ TEST_F(Tabelle, EinSchmalesFensterRolltZurTabelle)
     EXPECT_LE(tabelle.bottom, innen.bottom);
 }
 
+// Another density that Windows announces: the table's place, columns and rows at its scale, and
+// the client area reaching to it; back at the first, all as it was.
+TEST_F(Tabelle, EinWechselDerDichteSkaliertSie)
+{
+    einschalten();
+    const UINT alt = fenster->masstab().dichte();
+    ShowWindow(fenster->fenster(), SW_RESTORE);
+    for (UINT dichte : {alt == 96u ? 192u : 96u, alt}) {
+        SCOPED_TRACE(dichte);
+        const int d = static_cast<int>(dichte);
+        const RECT vorschlag{50, 40, 50 + MulDiv(1000, d, 96), 40 + MulDiv(720, d, 96)};
+        SendMessageW(fenster->fenster(), WM_DPICHANGED, MAKEWPARAM(dichte, dichte),
+                     reinterpret_cast<LPARAM>(&vorschlag));
+        abarbeiten();
+        ASSERT_EQ(fenster->masstab().dichte(), dichte);
+        const RECT lage = imbereich(liste());
+        const RECT soll = s(modell::steuerelement(u"sgwerte").lage);
+        EXPECT_TRUE(EqualRect(&lage, &soll))
+            << lage.left << "," << lage.top << "," << lage.right << "," << lage.bottom;
+        // The table's row height, unless the font's line alone is higher (the raster font of a
+        // wine installation at 192 has a line of 16 pixels at 96).
+        const RECT zeile = zeilenrechteck(0);
+        HDC dc = GetDC(liste());
+        const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HFONT>(lv(WM_GETFONT)));
+        TEXTMETRICW masse{};
+        GetTextMetricsW(dc, &masse);
+        SelectObject(dc, vorher);
+        ReleaseDC(liste(), dc);
+        if (masse.tmHeight < s(modell::tabellenzeilenhoehe)) {
+            EXPECT_EQ(zeile.bottom - zeile.top, s(modell::tabellenzeilenhoehe));
+        } else {
+            EXPECT_GT(zeile.bottom - zeile.top, masse.tmHeight);
+        }
+        EXPECT_EQ(lv(LVM_GETCOLUMNWIDTH, 2), s(modell::spaltenbreite(Tabellenspalte::differenzenquotient)));
+        const RECT bereich = imbereich(fenster->klient());
+        EXPECT_EQ(bereich.right - bereich.left, soll.right);
+    }
+}
+
 } // namespace
 } // namespace win32test
