@@ -316,15 +316,14 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             }
             break;
         case Wirkungsart::zeigen:
-            ShowWindow(ziel, SW_SHOWNA);
-            if (w.ziel == Element::sgwerte) {
-                bereichneu(); // the client area now reaches to the table's right edge
-            }
-            break;
         case Wirkungsart::verbergen:
-            ShowWindow(ziel, SW_HIDE);
+            ShowWindow(ziel, w.art == Wirkungsart::zeigen ? SW_SHOWNA : SW_HIDE);
             if (w.ziel == Element::sgwerte) {
+                // The client area reaches to the table's right edge while it shows. The plot is
+                // painted anew, as the Qt window's is when its client area changes, so that both
+                // show the same pass afterwards (a t-step typed since the last one takes effect).
                 bereichneu();
+                InvalidateRect(zeichenfeld_->fenster(), nullptr, FALSE);
             }
             break;
         case Wirkungsart::nachvorn:
