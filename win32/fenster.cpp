@@ -316,10 +316,15 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             }
             break;
         case Wirkungsart::zeigen:
-            ShowWindow(ziel, SW_SHOWNA);
-            break;
         case Wirkungsart::verbergen:
-            ShowWindow(ziel, SW_HIDE);
+            ShowWindow(ziel, w.art == Wirkungsart::zeigen ? SW_SHOWNA : SW_HIDE);
+            if (w.ziel == Element::sgwerte) {
+                // The client area reaches to the table's right edge while it shows. The plot is
+                // painted anew, as the Qt window's is when its client area changes, so that both
+                // show the same pass afterwards (a t-step typed since the last one takes effect).
+                bereichneu();
+                InvalidateRect(zeichenfeld_->fenster(), nullptr, FALSE);
+            }
             break;
         case Wirkungsart::nachvorn:
             SetWindowPos(ziel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -373,7 +378,10 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             positionsetzen(w.zahl);
             break;
         case Wirkungsart::tabelleninhalt:
+            tabelle_->inhalt(modell_->tabellenspalten());
+            break;
         case Wirkungsart::tabellenmarken:
+            tabelle_->marken(modell_->tabellenmarken());
             break;
         }
     }
@@ -499,6 +507,32 @@ void Hauptfenster::bildspeichern(const modell::Wirkung& w)
     }
 }
 
+LRESULT Hauptfenster::tabellennotiz(const NMHDR& kopf)
+{
+    // Inside the control's paint: an error box waits until the paint has returned.
+    try {
+        return tabelle_->benachrichtigung(kopf);
+    } catch (...) {
+        anwenden({modell_->fehlervon(std::current_exception())}, true);
+        return 0;
+    }
+}
+
+std::u16string Hauptfenster::tabellenzelle(int zeile, modell::Tabellenspalte spalte) const
+{
+    return modell_->tabellenzelle(*zustand_, zeile, spalte);
+}
+
+void Hauptfenster::tabellentaste(modell::Tabellentaste taste, int seitenzeilen)
+{
+    ausfuehren([&] { anwenden(modell_->tabellentaste(*zustand_, taste, seitenzeilen)); });
+}
+
+void Hauptfenster::tabellenwahl(int zeile)
+{
+    ausfuehren([&] { anwenden(modell_->tabellenwahl(*zustand_, zeile)); });
+}
+
 LRESULT CALLBACK Hauptfenster::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l)
 {
     if (nachricht == WM_NCCREATE) {
@@ -518,6 +552,7 @@ LRESULT CALLBACK Hauptfenster::bereichsfunktion(HWND fenster, UINT nachricht, WP
 {
     switch (nachricht) {
     case WM_COMMAND:
+    case WM_NOTIFY:
     case WM_HSCROLL:
     case WM_VSCROLL:
         return SendMessageW(GetAncestor(fenster, GA_ROOT), nachricht, w, l);
@@ -582,6 +617,13 @@ LRESULT Hauptfenster::nachricht(UINT n, WPARAM w, LPARAM l)
             bereichrollen(n == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
         }
         return 0;
+    case WM_NOTIFY: {
+        const auto* kopf = reinterpret_cast<const NMHDR*>(l);
+        if (tabelle_ && kopf->hwndFrom == tabelle_->fenster()) {
+            return tabellennotiz(*kopf);
+        }
+        break;
+    }
     case spaeternachricht:
         if (!spaeter_.empty()) {
             modell::Wirkungen rest = std::move(spaeter_.front());

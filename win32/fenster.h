@@ -8,7 +8,8 @@
 // them (`vorverarbeiten`), so that the rules decide the focus; the plot field is a child window
 // of its own (zeichenfeld.h); every message box goes through one seam (meldungen.h). Every
 // position, size and font follows the density of the window's monitor (dichte.h), at start and
-// whenever Windows announces another. The plot field and the scroll bar have the program's
+// whenever Windows announces another. The value table is a list view of its own (wertetabelle.h).
+// The plot field and the scroll bar have the program's
 // context menu (kontextmenue.h); its effects use the clipboard (ablage.h), the save dialog
 // (dateiwahl.h) and the picture's files (bilddatei.h).
 
@@ -25,6 +26,7 @@
 #include "modell/fenstermodell.h"
 #include "modell/rollleiste.h"
 #include "win32/dichte.h"
+#include "win32/wertetabelle.h"
 #include "win32/zeichenfeld.h"
 
 namespace win32 {
@@ -59,6 +61,7 @@ public:
     HWND steuerelement(std::u16string_view name) const;
     modell::Element element(HWND h) const;
     const Zeichenfeld& zeichenfeld() const { return *zeichenfeld_; }
+    const Wertetabelle& wertetabelle() const { return *tabelle_; }
     // The rules, for what the window shows of them (the switches, the polynomial).
     const modell::Fenstermodell& fenstermodell() const { return *modell_; }
     // The entries of the kind choice and the menu bar.
@@ -106,6 +109,14 @@ private:
     void dichteuebernehmen(UINT dichte);
     // The client area's size: what the visible controls cover.
     void bereichbemessen();
+    // The client area measured anew, with its scroll bars, once a control has shown or hidden.
+    void bereichneu();
+    // A notice of the value table; a failure goes to the error box once the paint has returned.
+    LRESULT tabellennotiz(const NMHDR& kopf);
+    // The value table's cells, keys and clicks through the rules.
+    std::u16string tabellenzelle(int zeile, modell::Tabellenspalte spalte) const;
+    void tabellentaste(modell::Tabellentaste taste, int seitenzeilen);
+    void tabellenwahl(int zeile);
     void bereichanpassen();
     void bereichrollen(int leiste, int code);
     bool auswahltaste(const MSG& nachricht);
@@ -124,6 +135,7 @@ private:
     // The controls that a click gives the focus.
     std::set<HWND> fokussierbar_;
     std::unique_ptr<Zeichenfeld> zeichenfeld_;
+    std::unique_ptr<Wertetabelle> tabelle_;
     std::unique_ptr<Zustand> zustand_;
     std::unique_ptr<modell::Fenstermodell> modell_;
     char16_t trenner_ = u'.';

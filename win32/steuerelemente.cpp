@@ -152,6 +152,18 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
                          eltern);
             SendMessageW(h, EM_SETLIMITTEXT, 0, 0);
             break;
+        case modell::Art::tabelle:
+            // Its cells, keys and clicks through the rules; shown and filled by their effects.
+            tabelle_ = std::make_unique<Wertetabelle>(
+                instanz, eltern, schrift_, masstab_, s.zugaenglich.empty() ? s.text : s.zugaenglich,
+                [this](int zeile, modell::Tabellenspalte spalte) { return tabellenzelle(zeile, spalte); },
+                [this](modell::Tabellentaste taste, int seitenzeilen) { tabellentaste(taste, seitenzeilen); },
+                [this](int zeile) { tabellenwahl(zeile); });
+            h = tabelle_->fenster();
+            if (s.sichtbar) {
+                ShowWindow(h, SW_SHOWNA);
+            }
+            break;
         }
         if (!lagen_.count(h)) {
             platzieren(h, s.lage);
@@ -165,6 +177,7 @@ void Hauptfenster::anlegen(HINSTANCE instanz)
         case modell::Art::rollleiste:
         case modell::Art::knopf:
         case modell::Art::memo:
+        case modell::Art::tabelle:
             fokussierbar_.insert(h);
             break;
         case modell::Art::radiogruppe:
@@ -234,6 +247,7 @@ void Hauptfenster::dichteuebernehmen(UINT neu)
     for (const auto& [h, lage] : lagen) {
         platzieren(h, lage);
     }
+    tabelle_->setzemasstab(masstab_); // after its font
     bereichbemessen();
     bereichanpassen();
     InvalidateRect(fenster_, nullptr, TRUE);
@@ -251,6 +265,12 @@ void Hauptfenster::bereichbemessen()
         }
     }
     SetWindowPos(klient_, nullptr, 0, 0, bereich.right, bereich.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Hauptfenster::bereichneu()
+{
+    bereichbemessen();
+    bereichanpassen();
 }
 
 void Hauptfenster::bereichanpassen()

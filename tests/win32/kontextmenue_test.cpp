@@ -34,7 +34,7 @@ using Microsoft::WRL::ComPtr;
 
 const std::vector<std::u16string> programmeintraege = {
     u"Bild kopieren",   u"Bild als PNG speichern …", u"Bild als SVG speichern …", u"Wertetabelle kopieren", u"",
-    u"Tangente zeigen", u"Ableitung f′ zeigen",      u"Steigungsdreieck zeigen"};
+    u"Tangente zeigen", u"Ableitung f′ zeigen",      u"Steigungsdreieck zeigen",  u"Wertetabelle zeigen"};
 const std::vector<std::u16string> rollleisteneintraege = {u"", u"Linker Rand",           u"Rechter Rand",
                                                           u"", u"Eine Seite nach links", u"Eine Seite nach rechts",
                                                           u"", u"Nach links scrollen",   u"Nach rechts scrollen"};

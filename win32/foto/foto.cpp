@@ -2,7 +2,9 @@
 // applies a few steps, and writes the window's client area, as the window itself painted it,
 // as a 24-bit BMP file.
 //
-//   win32foto.exe ziel.bmp [tabelle] [ableitung] [rollen N] [info] [anleitung]
+//   win32foto.exe ziel.bmp [tabelle] [ableitung] [rollen N] [wertetabelle] [info] [anleitung]
+//
+// wertetabelle: the context menu's switch "Wertetabelle zeigen", chosen at the menu's seam.
 
 #include <windows.h>
 
@@ -15,8 +17,10 @@
 #include <vector>
 
 #include "modell/elemente.h"
+#include "modell/kontextmenue.h"
 #include "win32/dib.h"
 #include "win32/fenster.h"
+#include "win32/kontextmenue.h"
 
 namespace {
 
@@ -57,7 +61,9 @@ bool speichern(const char* pfad, HWND fenster)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: win32foto ziel.bmp [tabelle] [ableitung] [rollen N] [info] [anleitung]\n");
+        std::fprintf(
+            stderr,
+            "Aufruf: win32foto ziel.bmp [tabelle] [ableitung] [rollen N] [wertetabelle] [info] [anleitung]\n");
         return 2;
     }
     INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
@@ -77,6 +83,14 @@ int main(int argc, char** argv)
             while (GetScrollPos(leiste, SB_CTL) < ziel) {
                 SendMessageW(GetParent(leiste), WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(leiste));
             }
+        } else if (std::strcmp(schritt, "wertetabelle") == 0) {
+            win32::setzemenuewaehler(
+                [](HMENU, POINT) { return static_cast<UINT>(modell::Menuebefehl::wertetabelle); });
+            HWND feld = f.steuerelement(modell::Element::pbzfeld);
+            PostMessageW(feld, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+            PostMessageW(feld, WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
+            abarbeiten(f);
+            win32::setzemenuewaehler({});
         } else if (std::strcmp(schritt, "info") == 0) {
             SendMessageW(f.fenster(), WM_COMMAND, static_cast<WPARAM>(modell::Element::Info1), 0);
         } else if (std::strcmp(schritt, "anleitung") == 0) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows edition under wine, on a virtual X server under openbox, with German
 # regional settings: the window at start, with a graph, its derivative and line t, with the
-# information panel, and with the help panel in front of it. At 96 dots per inch (ratio 1) they
-# are start.png, graph.png, info.png and anleitung.png; at another density (192: ratio 2) the
-# names end in it (start-192.png, ...), taken in a wine installation of their own at that density.
+# value table beside it, with the information panel, and with the help panel in front of it. At
+# 96 dots per inch (ratio 1) they are start.png, graph.png, wertetabelle.png, info.png and
+# anleitung.png; at another density (192: ratio 2) the names end in it (start-192.png, ...),
+# taken in a wine installation of their own at that density.
 #
 #   bash win32/foto/fotos.sh pfad/zu/win32foto.exe zielordner [dichte]
 set -euo pipefail
@@ -37,5 +38,6 @@ aufnahme() {
 
 aufnahme start
 aufnahme graph tabelle ableitung rollen 350
+aufnahme wertetabelle tabelle rollen 400 wertetabelle
 aufnahme info tabelle info
 aufnahme anleitung tabelle info anleitung

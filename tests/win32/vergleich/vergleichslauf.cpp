@@ -7,9 +7,12 @@
 // The decimal symbol comes from the regional settings (wine takes them from LC_ALL); --trenner
 // names the one expected, and the run stops when the window has another. Every message is
 // answered at once (the recorder at the seam stands in for the boxes), and so is the context
-// menu of {"a":"schalter","n":0..2}: a right click at (10, 390) of the plot field, where no
+// menu of {"a":"schalter","n":0..3}: a right click at (10, 390) of the plot field, where no
 // panel covers it, then the switch's entry chosen at the menu's seam. The labels of the
-// switches ("zusatztexte") are listed and left out of the picture as the Qt side does.
+// switches ("zusatztexte") are listed and left out of the picture as the Qt side does. A key
+// goes to the scroll bar or the value table while it has the focus. While the value table is
+// shown, "tabelle" holds what its list view shows: the selected row, the second mark (or -1),
+// the column headers and the texts of the selected row, as the Qt side writes them.
 
 #include <windows.h>
 
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -234,7 +238,8 @@ public:
             if (it == tasten.end()) {
                 abbrechen("unbekannte Taste " + a["taste"]);
             }
-            if (GetFocus() == f_.steuerelement(Element::sbpos)) {
+            if (GetFocus() == f_.steuerelement(Element::sbpos) ||
+                GetFocus() == f_.steuerelement(Element::sgwerte)) {
                 taste(it->second, false);
             }
         } else if (art == "schalter") {
@@ -292,6 +297,9 @@ public:
                      "]";
         }
         feld("meldungen", liste + "]");
+        if (IsWindowVisible(f_.steuerelement(Element::sgwerte))) {
+            feld("tabelle", tabellenzustand());
+        }
         Sha256 tabellen;
         for (const auto* tabelle : {&fwerte, &ablwerte}) {
             for (double wert : *tabelle) {
@@ -348,6 +356,37 @@ public:
     std::size_t meldungen() const { return meldungen_.size(); }
 
 private:
+    // The keys in the order the Qt side's JSON objects write them (sorted).
+    std::string tabellenzustand() const
+    {
+        HWND liste = f_.steuerelement(Element::sgwerte);
+        const int gewaehlt =
+            static_cast<int>(SendMessageW(liste, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+        HWND kopf = reinterpret_cast<HWND>(SendMessageW(liste, LVM_GETHEADER, 0, 0));
+        const int spalten = static_cast<int>(SendMessageW(kopf, HDM_GETITEMCOUNT, 0, 0));
+        std::string titel = "[";
+        std::string zeile = "[";
+        for (int i = 0; i < spalten; ++i) {
+            wchar_t puffer[256] = {};
+            LVCOLUMNW spalte{};
+            spalte.mask = LVCF_TEXT;
+            spalte.pszText = puffer;
+            spalte.cchTextMax = 256;
+            SendMessageW(liste, LVM_GETCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&spalte));
+            titel += (i ? "," : "") + json(std::u16string(puffer, puffer + std::wcslen(puffer)));
+            wchar_t zelle[256] = {};
+            LVITEMW eintrag{};
+            eintrag.iSubItem = i;
+            eintrag.pszText = zelle;
+            eintrag.cchTextMax = 256;
+            const LRESULT n = SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(gewaehlt),
+                                           reinterpret_cast<LPARAM>(&eintrag));
+            zeile += (i ? "," : "") + json(std::u16string(zelle, zelle + std::max<LRESULT>(n, 0)));
+        }
+        return "{\"gewaehlt\":" + std::to_string(gewaehlt) + ",\"spalten\":" + titel + "],\"zeile\":" + zeile +
+               "],\"zweite\":" + std::to_string(f_.wertetabelle().marken().zweite) + "}";
+    }
+
     static LRESULT CALLBACK feldfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
                                          DWORD_PTR lauf)
     {
@@ -393,7 +432,7 @@ private:
     // shows and nothing covers it there, its entry chosen.
     void schalter(int n)
     {
-        if (n < 0 || n > 2) {
+        if (n < 0 || n > 3) {
             abbrechen("unbekannter Schalter " + std::to_string(n));
         }
         HWND feld = f_.steuerelement(Element::pbzfeld);
