@@ -475,15 +475,17 @@ Wirkungen Fenstermodell::menuebefehl(const Fensterzustand& z, Menuebefehl b)
     case Menuebefehl::dreieck:
         zusatz_.dreieck = !zusatz_.dreieck;
         break;
-    case Menuebefehl::wertetabelle:
-        // The plot stays as it is.
+    case Menuebefehl::wertetabelle: {
         tabellegezeigt_ = !tabellegezeigt_;
-        if (!tabellegezeigt_) {
-            return verbergen(z, Element::sgwerte);
-        }
-        return {wirkung(Wirkungsart::zeigen, Element::sgwerte),
-                wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte),
-                wirkung(Wirkungsart::tabellenmarken, Element::sgwerte)};
+        Wirkungen w = tabellegezeigt_ ? Wirkungen{wirkung(Wirkungsart::zeigen, Element::sgwerte),
+                                                  wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte),
+                                                  wirkung(Wirkungsart::tabellenmarken, Element::sgwerte)}
+                                      : verbergen(z, Element::sgwerte);
+        // Painted anew as for every switch: a t-step typed since the last pass then takes effect
+        // in the plot and in the table's marks at once, in every edition alike.
+        w.push_back(wirkung(Wirkungsart::zeichnen, Element::pbzfeld));
+        return w;
+    }
     default:
         return {};
     }

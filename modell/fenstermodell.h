@@ -201,7 +201,8 @@ public:
     // The value table sgwerte (modell/wertetabelle.h).
     // - The switch "Wertetabelle zeigen" (`menuebefehl(Menuebefehl::wertetabelle)`): on, it
     //   gives `zeigen` sgwerte, `tabelleninhalt`, `tabellenmarken`; off, `verbergen` sgwerte
-    //   (and the focus, if the table held it, leaves as for any control that is hidden).
+    //   (and the focus, if the table held it, leaves as for any control that is hidden);
+    //   either way then `zeichnen`, as every switch.
     // - While it is shown: `tabellenuebernehmen`'s tables, the switches "Tangente zeigen" and
     //   "Ableitung f′ zeigen" and a new decimal symbol (`trennergeaendert`) come with
     //   `tabelleninhalt`; every paint pass (`zeichnen`) ends with `tabellenmarken`.

@@ -319,11 +319,7 @@ void Hauptfenster::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
         case Wirkungsart::verbergen:
             ShowWindow(ziel, w.art == Wirkungsart::zeigen ? SW_SHOWNA : SW_HIDE);
             if (w.ziel == Element::sgwerte) {
-                // The client area reaches to the table's right edge while it shows. The plot is
-                // painted anew, as the Qt window's is when its client area changes, so that both
-                // show the same pass afterwards (a t-step typed since the last one takes effect).
-                bereichneu();
-                InvalidateRect(zeichenfeld_->fenster(), nullptr, FALSE);
+                bereichneu(); // the client area reaches to the table's right edge while it shows
             }
             break;
         case Wirkungsart::nachvorn:

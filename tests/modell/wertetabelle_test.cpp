@@ -380,7 +380,7 @@ TEST_F(Wertetabellenmodell, SchalterUndSeineWirkungen)
 
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::wertetabelle),
                      (Wirkungen{tabelle(Wirkungsart::zeigen), tabelle(Wirkungsart::tabelleninhalt),
-                                tabelle(Wirkungsart::tabellenmarken)}));
+                                tabelle(Wirkungsart::tabellenmarken), feld(Wirkungsart::zeichnen)}));
     EXPECT_EQ(schalterstand(), true);
     // Shown: the new tables, the column f' and a new decimal symbol bring the rows anew.
     EXPECT_WIRKUNGEN(
@@ -407,12 +407,13 @@ TEST_F(Wertetabellenmodell, SchalterUndSeineWirkungen)
     // Hidden while it holds the focus, it gives the focus up; else it is only hidden.
     fenster.fokusin = Element::sgwerte;
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::wertetabelle),
-                     (Wirkungen{w(Wirkungsart::fokus, Element::keines), tabelle(Wirkungsart::verbergen)}));
+                     (Wirkungen{w(Wirkungsart::fokus, Element::keines), tabelle(Wirkungsart::verbergen),
+                                feld(Wirkungsart::zeichnen)}));
     EXPECT_EQ(schalterstand(), false);
     modell.menuebefehl(fenster, Menuebefehl::wertetabelle);
     fenster.fokusin = Element::bnfunkt;
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::wertetabelle),
-                     Wirkungen{tabelle(Wirkungsart::verbergen)});
+                     (Wirkungen{tabelle(Wirkungsart::verbergen), feld(Wirkungsart::zeichnen)}));
     EXPECT_FALSE(modell.tabellegezeigt());
 }
 
