@@ -606,6 +606,25 @@ std::u16string Fenstermodell::tabellenzelle(const Fensterzustand& z, int zeile, 
     return zelle(schrittlesen(z), z.dezimaltrenner(), zeile, spalte);
 }
 
+std::u16string Fenstermodell::zeilentext(const Schrittlesung& schritt, char16_t trenner, int zeile) const
+{
+    std::u16string text;
+    bool erste = true;
+    for (const Tabellenspalte s : tabellenspalten()) {
+        if (!erste) {
+            text += u'\t';
+        }
+        erste = false;
+        text += zelle(schritt, trenner, zeile, s);
+    }
+    return text;
+}
+
+std::u16string Fenstermodell::tabellenzeile(const Fensterzustand& z, int zeile) const
+{
+    return zeilentext(schrittlesen(z), z.dezimaltrenner(), zeile);
+}
+
 Wirkungen Fenstermodell::tabellentaste(const Fensterzustand& z, Tabellentaste t, int seitenzeilen) const
 {
     if (!tabellegezeigt_) {
@@ -629,10 +648,7 @@ Wirkungen Fenstermodell::tabellentaste(const Fensterzustand& z, Tabellentaste t,
         }
         w.text += u'\n';
         for (const int zeile : zeilen) {
-            for (std::size_t s = 0; s < spalten.size(); ++s) {
-                w.text += (s > 0 ? u"\t" : u"");
-                w.text += zelle(schritt, trenner, zeile, spalten[s]);
-            }
+            w.text += zeilentext(schritt, trenner, zeile);
             w.text += u'\n';
         }
         return {std::move(w)};

@@ -215,6 +215,9 @@ public:
     // slope the tangent takes at that sample (plot/zusatz.h), rounded to a double as the
     // tangent's slope text shows it.
     std::u16string tabellenzelle(const Fensterzustand& z, int zeile, Tabellenspalte spalte) const;
+    // Row `zeile`'s texts in the columns shown, left to right, joined by tabs (a line of the
+    // copied rows without its "\n"): efdx and the decimal symbol are read once for the row.
+    std::u16string tabellenzeile(const Fensterzustand& z, int zeile) const;
     // The marks of the last paint pass (before any pass: position 0, no second row).
     Tabellenmarken tabellenmarken() const { return marken_; }
     // A key in the table: `position` where it takes p (nothing when p stays), or for `kopieren`
@@ -255,6 +258,7 @@ private:
     };
     const Schrittlesung& schrittlesen(const Fensterzustand& z) const;
     std::u16string zelle(const Schrittlesung& schritt, char16_t trenner, int zeile, Tabellenspalte spalte) const;
+    std::u16string zeilentext(const Schrittlesung& schritt, char16_t trenner, int zeile) const;
     mutable Schrittlesung schritt_{};
     // Counts commands: a pass failure seen before is a new one after a command.
     unsigned long tabellenstand_ = 0;

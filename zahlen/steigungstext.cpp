@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <boost/multiprecision/cpp_int.hpp>
+
+#include "zahlen/runden.h"
 
 namespace steigungstext {
 
@@ -14,6 +17,64 @@ using boost::multiprecision::cpp_int;
 
 constexpr int vorstellen = 18; // digits of the first, exact rounding
 constexpr int stellen = 15;    // digits shown
+
+void ziffernschreiben(std::uint64_t d, char (&ziffern)[vorstellen])
+{
+    for (int i = vorstellen - 1; i >= 0; --i) {
+        ziffern[i] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
+}
+
+#ifdef BOOST_HAS_INT128
+// The same digits in 128-bit integers where they fit, without the general integers' allocations:
+// the denominator a power of two (e <= 0) and the numerator m * 10^k below 2^128 (k <= 22), so
+// every value from about 10^-4 up to 2^53, the tables' and slopes' usual ones. Exact as the
+// general way below; empty where it does not fit.
+std::optional<int> achtzehnstellen128(std::uint64_t m, int e, int zehner, char (&ziffern)[vorstellen])
+{
+    using gleitkomma::u128;
+    constexpr std::uint64_t untergrenze = 100'000'000'000'000'000; // 10^17
+    constexpr std::uint64_t obergrenze = untergrenze * 10;
+    const int weg = -e;
+    if (weg < 0 || weg > 126) {
+        return std::nullopt;
+    }
+    for (;;) {
+        const int k = vorstellen - zehner;
+        if (k < 0 || k > 22) {
+            return std::nullopt;
+        }
+        u128 z = m; // below 2^53, times 10^22 < 2^74: below 2^127
+        for (int i = 0; i < k; ++i) {
+            z *= 10;
+        }
+        const u128 q = z >> weg;
+        if (q < untergrenze) {
+            --zehner;
+            continue;
+        }
+        if (q >= obergrenze) {
+            ++zehner;
+            continue;
+        }
+        auto d = static_cast<std::uint64_t>(q);
+        if (weg > 0) {
+            const u128 rest = z - (q << weg);
+            const u128 halb = u128{1} << (weg - 1);
+            if (rest > halb || (rest == halb && (d & 1u) != 0)) {
+                ++d;
+                if (d == obergrenze) { // 99...9 rounded up: 10^17 with the next E
+                    d = untergrenze;
+                    ++zehner;
+                }
+            }
+        }
+        ziffernschreiben(d, ziffern);
+        return zehner;
+    }
+}
+#endif
 
 // betrag (finite, > 0) as d1 d2 ... d18 x 10^(E - 18), the digits rounded to nearest from the
 // exact binary value, ties to even; returns E, so that betrag = 0.d1d2...d18 x 10^E.
@@ -31,6 +92,11 @@ int achtzehnstellen(double betrag, char (&ziffern)[vorstellen])
     // A first guess of E from the logarithm, then corrected until 10^17 <= betrag * 10^(18 - E)
     // < 10^18 holds exactly.
     int zehner = static_cast<int>(std::floor(std::log10(betrag))) + 1;
+#ifdef BOOST_HAS_INT128
+    if (const auto schnell = achtzehnstellen128(m, e, zehner, ziffern)) {
+        return *schnell;
+    }
+#endif
     cpp_int q;
     cpp_int rest;
     cpp_int nenner;
@@ -65,11 +131,7 @@ int achtzehnstellen(double betrag, char (&ziffern)[vorstellen])
             ++zehner;
         }
     }
-    auto d = static_cast<std::uint64_t>(q);
-    for (int i = vorstellen - 1; i >= 0; --i) {
-        ziffern[i] = static_cast<char>('0' + d % 10);
-        d /= 10;
-    }
+    ziffernschreiben(static_cast<std::uint64_t>(q), ziffern);
     return zehner;
 }
 

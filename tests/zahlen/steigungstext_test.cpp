@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,82 @@ TEST(Steigungstext, Faelle)
             EXPECT_EQ(testhilfen::utf8(zahlzutext(fall.wert, trenner)), testhilfen::utf8(soll));
         }
     }
+}
+
+// An independent model of the slope text: the C++ library's exact decimal digits (std::to_chars
+// with 18 significant digits rounds the binary value to nearest, ties to even), then rounded to
+// 15 digits on the 16th, written fixed for 10^-4 <= |x| < 10^15 and scientific otherwise.
+std::string modelltext(double x)
+{
+    if (x == 0) {
+        return "0";
+    }
+    char puffer[64];
+    const auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific, 17);
+    const std::string roh(puffer, ende.ptr); // d.ddddddddddddddddde±X
+    std::string ziffern = roh.substr(0, 1) + roh.substr(2, 17);
+    int zehner = std::stoi(roh.substr(roh.find('e') + 1)) + 1; // x = 0.ziffern * 10^zehner
+    std::uint64_t n = std::stoull(ziffern.substr(0, 15));
+    if (ziffern[15] >= '5') {
+        ++n;
+    }
+    if (n == 1'000'000'000'000'000) {
+        n /= 10;
+        ++zehner;
+    }
+    std::string z = std::to_string(n);
+    while (z.size() > 1 && z.back() == '0') {
+        z.pop_back();
+    }
+    std::string text = x < 0 ? "-" : "";
+    if (zehner >= -3 && zehner <= 15) {
+        if (zehner > 0) {
+            const std::string ganz = z.size() > static_cast<std::size_t>(zehner)
+                                         ? z.substr(0, zehner)
+                                         : z + std::string(zehner - z.size(), '0');
+            text += ganz;
+            if (z.size() > static_cast<std::size_t>(zehner)) {
+                text += "," + z.substr(zehner);
+            }
+        } else {
+            text += "0," + std::string(-zehner, '0') + z;
+        }
+    } else {
+        text += z.substr(0, 1);
+        if (z.size() > 1) {
+            text += "," + z.substr(1);
+        }
+        text += "E" + std::to_string(zehner - 1);
+    }
+    return text;
+}
+
+// Many values of every size against the model: random magnitudes from 10^-30 to 10^30, the
+// table's usual values, and exact ties at the 18th digit (m / 2^18 with m odd has 19 digits
+// ending in 5), whose rounding to even the digits must keep.
+TEST(Steigungstext, WieDasModell)
+{
+    std::mt19937_64 zufall(20261218);
+    std::vector<double> werte;
+    std::uniform_real_distribution<double> hochzahl(-30, 30);
+    std::uniform_real_distribution<double> tabelle(-100, 100);
+    for (int i = 0; i < 20000; ++i) {
+        werte.push_back(std::pow(10.0, hochzahl(zufall)) * (i % 2 ? -1 : 1));
+        werte.push_back(tabelle(zufall));
+    }
+    for (std::uint64_t m = (1u << 18) + 1; m < (1u << 19); m += 2 * 97) {
+        werte.push_back(std::ldexp(static_cast<double>(m), -18));
+        werte.push_back(-std::ldexp(static_cast<double>(m), -18 + 40)); // an integer with the same digits
+    }
+    int abweichungen = 0;
+    for (const double x : werte) {
+        const std::string ist = testhilfen::utf8(zahlzutext(x, u','));
+        if (ist != modelltext(x) && ++abweichungen <= 10) {
+            ADD_FAILURE() << testhilfen::hex(x) << ": " << ist << " statt " << modelltext(x);
+        }
+    }
+    EXPECT_EQ(abweichungen, 0);
 }
 
 // Never passed by the program, but handled without harm.

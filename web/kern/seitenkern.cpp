@@ -513,6 +513,14 @@ EMSCRIPTEN_KEEPALIVE const char16_t* ab_tabellenzelle(int zeile, int nummer)
 
 EMSCRIPTEN_KEEPALIVE int ab_tabellenzellelaenge() { return static_cast<int>(tabellenzelle.size()); }
 
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_tabellenzeile(int zeile)
+{
+    tabellenzelle = fenstermodell().tabellenzeile(zustand, zeile);
+    return tabellenzelle.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenzeilelaenge() { return static_cast<int>(tabellenzelle.size()); }
+
 EMSCRIPTEN_KEEPALIVE int ab_tabellenmarkegewaehlt() { return fenstermodell().tabellenmarken().gewaehlt; }
 
 EMSCRIPTEN_KEEPALIVE int ab_tabellenmarkezweite() { return fenstermodell().tabellenmarken().zweite; }

@@ -123,6 +123,10 @@ int ab_spaltenbreite(int spalte);
 // next call); empty outside the table.
 const char16_t* ab_tabellenzelle(int zeile, int spalte);
 int ab_tabellenzellelaenge();
+// The texts of a row in the columns shown, joined by tabs, ab_tabellenzeilelaenge units long
+// (valid until the next call): one call for the row where its cells would take one each.
+const char16_t* ab_tabellenzeile(int zeile);
+int ab_tabellenzeilelaenge();
 // The marks of the last paint pass: the selected row (the position) and the second row, -1 for
 // none.
 int ab_tabellenmarkegewaehlt();

@@ -47,11 +47,13 @@
         reihemarkieren(reihe, zeile);
     }
 
-    // Each cell holds one text node; a text that stays is not written again.
+    // Each cell holds one text node; a text that stays is not written again. The core gives the
+    // row's texts in one call, in the columns shown.
     function zellenfuellen(reihe, zeile) {
         const zellen = reihe.children;
+        const texte = zeichenkette(kern._ab_tabellenzeile(zeile), kern._ab_tabellenzeilelaenge()).split('\t');
         for (let i = 0; i < tabellenspalten.length; ++i) {
-            const text = zelltext(zeile, tabellenspalten[i]);
+            const text = texte[i];
             const knoten = zellen[i].firstChild;
             if (knoten.data !== text) {
                 knoten.data = text;
