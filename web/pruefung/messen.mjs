@@ -73,7 +73,7 @@ if (opt.vergleich) bauten.push({ name: 'Vergleich', ordner: resolve(opt.vergleic
 const browser = await startebrowser();
 for (const b of bauten) {
   b.server = await starteserver(b.ordner);
-  Object.assign(b, { erstesbild: [], bild: [], bereit: [], antwort: [], dom: [], dateien: [], schritte: [], leer: [] });
+  Object.assign(b, { erstesbild: [], bild: [], bereit: [], antwort: [], skript: [], dom: [], dateien: [], schritte: [], leer: [] });
 }
 
 async function neueseite(kontext) {
@@ -94,13 +94,15 @@ async function laden(b) {
   await seite.waitForFunction(() => window.__bild !== undefined && window.__bereit !== undefined);
   const z = await seite.evaluate(() => {
     const n = performance.getEntriesByType('navigation')[0];
-    return [window.__erstesbild, window.__bild, window.__bereit, n.responseEnd, n.domContentLoadedEventEnd];
+    const s = performance.getEntriesByType('resource').find((r) => new URL(r.name).pathname === '/seite.js');
+    return [window.__erstesbild, window.__bild, window.__bereit, n.responseEnd, n.domContentLoadedEventEnd, s.responseEnd];
   });
   b.erstesbild.push(z[0]);
   b.bild.push(z[1]);
   b.bereit.push(z[2]);
   b.antwort.push(z[3]);
   b.dom.push(z[4]);
+  b.skript.push(z[5]);
   b.dateien = b.server.anfragen.slice(vorher);
   await kontext.close();
 }
@@ -154,7 +156,7 @@ try {
     console.log(`    erstes Bild: Median ${ms(median(b.erstesbild))}, ${ms(Math.min(...b.erstesbild))} bis ${ms(Math.max(...b.erstesbild))}`);
     console.log(`    nächstes Bild: Median ${ms(median(b.bild))}${drosselung === 1 ? ' (Ziel ≤ 250 ms)' : ''}`);
     console.log(`    Fenster bereit: Median ${ms(median(b.bereit))}`);
-    console.log(`    davon Antwort des Servers bis ${ms(median(b.antwort))}, Dokument geladen bis ${ms(median(b.dom))} (Mediane)`);
+    console.log(`    davon Antwort des Servers bis ${ms(median(b.antwort))}, seite.js geladen bis ${ms(median(b.skript))}, Dokument geladen bis ${ms(median(b.dom))} (Mediane)`);
     console.log(`  Ein Rollschritt, Skriptzeit (${b.schritte.length} Schritte, Position zuletzt ${b.pos}):`);
     console.log(`    Median ${ms(median(b.schritte))}, Maximum ${ms(Math.max(...b.schritte))}; ohne Taste gemessen: Median ${ms(median(b.leer))} (Ziel ≤ ${schrittziel} ms)`);
     console.log(`  Geladen: ${bytes} Bytes in ${b.dateien.length} Dateien (Ziel ≤ 1,5 MB = 1500000 Bytes)`);
