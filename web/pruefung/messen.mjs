@@ -7,7 +7,8 @@
 // - from navigation to the first complete plot (the page's window.ableitung.erstesbild, or
 //   .bereit where a build has no erstesbild, resolved, and the next frame), from the local
 //   server, in a fresh context each time and without the page's service worker; median and
-//   range over several loads;
+//   range over several loads; beside it when the window is ready for input (.bereit) and when
+//   seite.js had arrived;
 // - one scroll step, key press to new picture: the script time chromium counts for it
 //   (Performance.getMetrics ScriptDuration, before and after the step and its frame); median
 //   over the steps;
