@@ -82,8 +82,8 @@
     });
 
     // Core and font at hand, the window is set up and drawn at once; the browser shows it in
-    // the frame after this script's task (the script blocks the page's rendering until it has
-    // run, so no earlier frame shows the window without its font and picture).
+    // the frame after this script's task (index.html holds the page's rendering back until this
+    // script has run, so no earlier frame shows the window without its font and picture).
     Promise.all([kerngeladen, schrift]).then(([modul]) => {
         kern = modul;
         const anzahl = kern._ab_elementanzahl();

@@ -221,6 +221,7 @@ describe('Web-App', () => {
         navigator.serviceWorker.addEventListener('controllerchange', () => ++window.__wechsel);
       });
       assert.deepEqual(await fassung(a), ['1', '1', '1']);
+      const [erster] = Object.keys(await caches(a));
       const dienstvorher = await readFile(join(o, 'dienst.js'), 'utf8');
 
       // The page changed on the server as a new build changes it: the three files, and the worker.
@@ -240,7 +241,9 @@ describe('Web-App', () => {
           await new Promise((ok) => neu.addEventListener('statechange', () => neu.state === 'installed' && ok()));
         }
       });
-      assert.equal(Object.keys(await caches(a)).length, 2, 'beide Stände gehalten, solange der alte läuft');
+      const beide = Object.keys(await caches(a));
+      assert.equal(beide.length, 2, 'beide Stände gehalten, solange der alte läuft');
+      assert.ok(beide.includes(erster));
       // The running page keeps its worker and gets the files of its version only, and so does
       // a second window opened while it runs.
       assert.equal(await a.evaluate(() => window.__wechsel), 0);
@@ -271,8 +274,8 @@ describe('Web-App', () => {
       await c.goto(server.url);
       await c.evaluate(() => window.ableitung.bereit);
       assert.deepEqual(await fassung(c), ['2', '2', '2']);
-      assert.notEqual(await c.evaluate(() => navigator.serviceWorker.controller), null);
-      assert.equal(Object.keys(await caches(c)).length, 1);
+      assert.equal(await c.evaluate(() => navigator.serviceWorker.controller?.scriptURL), `${server.url}dienst.js`);
+      assert.deepEqual(Object.keys(await caches(c)), beide.filter((n) => n !== erster));
     } finally {
       await kontext.close();
       await server.schliessen();
