@@ -1,7 +1,8 @@
 """Checks what the release set's files say of themselves: the one version in each of them (the
 Debian packages' metadata, the MSI's ProductVersion, the exe's version resource, the licence files
-of the Windows folder and the page, the release notes), and that each SBOM describes its artefact
-(its SHA-256) and names every part of others that the artefact's licence file names.
+of the Windows folder and the page, the release notes), the page's files with its service worker
+naming them, and that each SBOM describes its artefact (its SHA-256) and names every part of others
+that the artefact's licence file names.
 
     inhalt_pruefen.py AUSGABE VERSION
 
@@ -143,13 +144,27 @@ with tempfile.TemporaryDirectory() as ordner:
 stueckliste(msi, teile, "LIZENZ.txt")
 
 # ---- The page ----
+# Its folder as it is served: the page, its licences, what installs it as an app, and its service
+# worker, which must name every other file with the SHA-256 of the file in the zip (or it would
+# never install, and the page would not start without a network).
 seite = ausgabe / f"Ableitung-{version}-web.zip"
+seitendateien = ["dienst.js", "index.html", "lizenzen.txt", "manifest.webmanifest", "seite.css", "seite.js",
+                 "symbol-192.png", "symbol-512.png", "symbol-maskierbar.png"]
 with zipfile.ZipFile(seite) as archiv:
-    namen = set(archiv.namelist())
-    for noetig in ("Ableitung/index.html", "Ableitung/seite.js", "Ableitung/seite.css", "Ableitung/lizenzen.txt"):
-        if noetig not in namen:
-            fehler.append(f"{seite.name}: {noetig} fehlt")
+    namen = sorted(archiv.namelist())
+    soll = ["Ableitung/"] + [f"Ableitung/{n}" for n in seitendateien]
+    if namen != soll:
+        fehler.append(f"{seite.name}: enthält {namen} statt {soll}")
     lizenz_seite = archiv.read("Ableitung/lizenzen.txt").decode("utf-8")
+    dienst = archiv.read("Ableitung/dienst.js").decode("utf-8") if "Ableitung/dienst.js" in namen else ""
+    genannt = re.search(r"const seite = (\{.*?\n\});", dienst, re.S)
+    if not genannt:
+        fehler.append(f"{seite.name}: dienst.js nennt die Dateien der Seite nicht")
+    else:
+        liste = json.loads(genannt.group(1))["dateien"]
+        summen = {n: hashlib.sha256(archiv.read(f"Ableitung/{n}")).hexdigest() for n in seitendateien if n != "dienst.js"}
+        if liste != summen:
+            fehler.append(f"{seite.name}: dienst.js nennt {liste}, die Dateien im Zip sind {summen}")
 versionszeile(lizenz_seite, f"{seite.name}: lizenzen.txt")
 stueckliste(seite, teile_seite(lizenz_seite), "lizenzen.txt")
 

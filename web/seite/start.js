@@ -6,6 +6,11 @@
     const bereit = new Promise((r) => {
         bereitmelden = r;
     });
+    // The first complete picture on the canvas, before the window is ready (for the figures).
+    let erstesbildmelden;
+    const erstesbild = new Promise((r) => {
+        erstesbildmelden = r;
+    });
 
     function hex(zeiger) {
         const sicht = new DataView(kern.HEAPU8.buffer, zeiger, 601 * 8);
@@ -34,6 +39,7 @@
     // What the tests read: the state of the window as the desktop program reports it.
     window.ableitung = {
         bereit,
+        erstesbild,
         zustand() {
             const fokus = fensterfokus();
             return {
@@ -76,7 +82,10 @@
         }
     });
 
-    kerngeladen.then((modul) => {
+    // Core and font at hand, the window is set up and drawn at once; the browser shows it in
+    // the frame after this script's task (index.html holds the page's rendering back until this
+    // script has run, so no earlier frame shows the window without its font and picture).
+    Promise.all([kerngeladen, schrift]).then(([modul]) => {
         kern = modul;
         const anzahl = kern._ab_elementanzahl();
         elemente = new Array(anzahl).fill(null);
@@ -88,18 +97,37 @@
         }
         hoechsteposition = kern._ab_groessteposition();
         rollleistezeigen();
-        kern._ab_start(); // the texts, the fields of the kind and the focus
-        const start = wirkungen();
-        anwenden(start);
-        return schrift.then(() => start);
-    }).then((start) => {
         messer.font = schriftgroesse + 'px ' + schriftfamilie;
         verhaeltnisbeobachten();
         menue.inert = false;
         fenster.inert = false;
-        // An inert window takes no focus: the start's focus once more.
-        anwenden(start.filter((w) => w.art === 'F'));
+        kern._ab_start(); // the texts, the fields of the kind and the focus
+        anwenden(wirkungen());
         fzeichnen(); // the window is first shown: the first pass, from tables of zeros
+        erstesbildmelden();
+        // After the frame that shows it, the browser's decimal symbol: where it is another one
+        // than the page presumed, as after a change of the browser's language (the first
+        // picture, from tables of zeros, shows no decimal number; efdx's text is written anew).
+        return new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter, 0)));
+    }).then(() => {
+        const neu = dezimaltrennerlesen();
+        if (neu !== trenner) {
+            trenner = neu;
+            kern._ab_trennergeaendert();
+            anwenden(wirkungen());
+        }
         bereitmelden();
+        dienstanmelden();
     });
+
+    // Served over http(s), the page keeps its own files for a start without a network: its
+    // service worker (dienst.js). Opened as a file it has none and needs none. The browser asks
+    // the server for a changed worker at each start; `updateViaCache: 'none'` past any cache.
+    function dienstanmelden() {
+        if ((location.protocol === 'http:' || location.protocol === 'https:') && navigator.serviceWorker) {
+            navigator.serviceWorker.register('dienst.js', { updateViaCache: 'none' }).catch(() => {
+                // without it the page works as before, only not without a network
+            });
+        }
+    }
 })();

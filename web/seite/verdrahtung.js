@@ -58,7 +58,6 @@
         }
     });
 
-    trenner = dezimaltrennerlesen();
     // Until the core is loaded the window takes no input.
     const menue = $('menue');
     const fenster = $('fenster');

@@ -32,7 +32,10 @@
     let position = 0;
     let steigungda = false; // em shows a slope once a pass has written one
     let feldsichtbar = true;
-    let trenner = '.';
+    // The decimal symbol the core gets. Until the first picture is shown it is the one the
+    // page's text presumes; the browser's own comes after that picture (start.js), since its
+    // first number format takes the browser some 20 ms, on a slow device 100.
+    let trenner = ',';
     let bild = null;
     let befehllaeuft = false;
     let aufgeklappt = null; // the open context menu: {wo, zurueck}

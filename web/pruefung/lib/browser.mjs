@@ -22,11 +22,21 @@ const schalter = [
   '--disable-sync',
 ];
 
+const programm = process.env.ABLEITUNG_CHROMIUM ?? '/usr/bin/chromium';
+
 export async function startebrowser() {
-  return chromium.launch({
-    executablePath: process.env.ABLEITUNG_CHROMIUM ?? '/usr/bin/chromium',
+  return chromium.launch({ executablePath: programm, headless: true, args: schalter });
+}
+
+// Chromium with a profile in the folder `profil`, as a user's browser has one: only there does it
+// offer to install a page as an app (the contexts of startebrowser count as private windows).
+export async function starteprofil(profil, { locale = 'de-DE' } = {}) {
+  return chromium.launchPersistentContext(profil, {
+    executablePath: programm,
     headless: true,
     args: schalter,
+    locale,
+    viewport: { width: 1024, height: 768 },
   });
 }
 
@@ -43,6 +53,7 @@ const typen = {
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the page's folder on 127.0.0.1 at a free port, uncompressed; notes every request
