@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -32,6 +33,7 @@ namespace plattform {
 class Kontextmenue;
 class Radiogruppe;
 class Tastatur;
+class Wertetabelle;
 class Zeichenfeld;
 } // namespace plattform
 
@@ -75,6 +77,8 @@ public:
     plattform::Tafel* gbinfo = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
     QPushButton* Button5 = nullptr;
+    // The value table, hidden until its switch in the context menu is turned on.
+    plattform::Wertetabelle* sgwerte = nullptr;
 
     // Event handlers; the sender is not used.
     void koeffanpassen(QObject* Sender);
@@ -115,12 +119,18 @@ private:
     // returned.
     void anwenden(const modell::Wirkungen& wirkungen, bool verzoegert = false);
     bool taste(QWidget* empfaenger, const QKeyEvent& taste);
+    // A key for the value table while it has the focus; returns whether it is one.
+    bool tabellentaste(const QKeyEvent& taste);
+    // The client area's least size: what the visible controls cover.
+    void klientbereichbemessen();
     // The context menu opened on `wo` at `ort` (global), and the effects of its entry.
     void kontextmenue(modell::Element wo, QPoint ort);
     void bildspeichern(const modell::Wirkung& w);
 
     QScrollArea* rollbereich_ = nullptr;
     QWidget* klient_ = nullptr;
+    // What the controls visible at the start cover; the value table adds its place while shown.
+    QRect grundbereich_;
     plattform::Tastatur* tastatur_ = nullptr;
     plattform::Kontextmenue* kontextmenue_ = nullptr;
     std::unique_ptr<modell::Fensterzustand> zustand_;

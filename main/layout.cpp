@@ -25,6 +25,7 @@
 #include "plattform/radiogruppe.h"
 #include "plattform/rahmengruppe.h"
 #include "plattform/rollleiste.h"
+#include "plattform/wertetabelle.h"
 #include "plattform/zeichenfeld.h"
 
 namespace {
@@ -187,6 +188,14 @@ void Tffunkt::steuerelementeanlegen()
 
     gbinfo = tafel(u"gbinfo", klient_, [this] { Memo3 = memo(u"Memo3", gbinfo, std::exchange(infotext_, {})); });
     Button5 = knopf(u"Button5", gbinfo);
+
+    // The value table asks the model for the texts of the rows it shows.
+    const modell::Steuerelement& tabelle = modell::steuerelement(u"sgwerte");
+    sgwerte = new plattform::Wertetabelle(klient_, [this](int zeile, modell::Tabellenspalte spalte) {
+        return qtext(modell_->tabellenzelle(*zustand_, zeile, spalte));
+    });
+    sgwerte->setGeometry(lage(tabelle.lage));
+    sgwerte->setVisible(tabelle.sichtbar);
 
     const modell::Rechteck& aussen = modell::fensterlage;
     plattform::aussenmassesetzen(this, QRect(aussen.x, aussen.y, aussen.breite, aussen.hoehe)); // frame included
