@@ -406,9 +406,11 @@ void Tffunkt::kontextmenue(Element wo, QPoint ort)
 {
     const std::optional<modell::Menuebefehl> befehl = plattform::menuezeigen(this, modell_->kontextmenue(wo), ort);
     if (befehl) {
-        anwenden(modell_->menuebefehl(*zustand_, *befehl));
+        menuewahl(*befehl);
     }
 }
+
+void Tffunkt::menuewahl(modell::Menuebefehl befehl) { anwenden(modell_->menuebefehl(*zustand_, befehl)); }
 
 void Tffunkt::bildspeichern(const modell::Wirkung& w)
 {

@@ -92,6 +92,8 @@ public:
     void Infoweg(QObject* Sender);
     void hilfeweg(QObject* Sender);
     void tdxpruefen(QObject* Sender);
+    // What an entry of a context menu does, as if it had been chosen.
+    void menuewahl(modell::Menuebefehl befehl);
 
     // The control that stands for an element of the model (null for the menu entries and
     // Element::keines), and the element of a widget of the window (Element::keines if none).
@@ -106,6 +108,8 @@ public:
     plattform::Tastatur* tastatur() const { return tastatur_; }
     // The window's rules and what they keep (the switches, the polynomial), for tests.
     const modell::Fenstermodell& fenstermodell() const { return *modell_; }
+    // The window as the model reads it, for tests that ask the model what the window shows.
+    const modell::Fensterzustand& fensterzustand() const { return *zustand_; }
 
 protected:
     void changeEvent(QEvent* ereignis) override;

@@ -218,7 +218,18 @@ void Wertetabelle::mouseReleaseEvent(QMouseEvent* ereignis) { ereignis->accept()
 
 // The keys the table takes have gone to the window's key handler already; the view's own
 // (a step of its current cell, a search by letters) would move the mark without the position.
-void Wertetabelle::keyPressEvent(QKeyEvent* ereignis) { ereignis->ignore(); }
+// Left and Right scroll the columns, as in a list, and go no further (to the client area).
+void Wertetabelle::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Left || ereignis->key() == Qt::Key_Right) {
+        horizontalScrollBar()->triggerAction(ereignis->key() == Qt::Key_Left
+                                                 ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+        ereignis->accept();
+        return;
+    }
+    ereignis->ignore();
+}
 
 QItemSelectionModel::SelectionFlags Wertetabelle::selectionCommand(const QModelIndex&, const QEvent*) const
 {
