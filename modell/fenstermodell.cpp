@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -9,12 +10,15 @@
 #include "modell/rollleiste.h"
 #include "plot/svgflaeche.h"
 #include "plot/zeichenpass.h"
+#include "plot/zusatz.h"
 #include "tables/tabellenbefehl.h"
+#include "tables/tabellenrechnung.h"
 #include "tables/tabellentext.h"
 #include "tables/wertetabellen.h"
 #include "zahlen/ganzzahltext.h"
 #include "zahlen/gleitkomma.h"
 #include "zahlen/programmfehler.h"
+#include "zahlen/steigungstext.h"
 #include "zahlen/zahltext.h"
 
 namespace modell {
@@ -133,6 +137,11 @@ std::vector<Element> Fenstermodell::tabreihenfolge(const Fensterzustand& z) cons
         if (z.sichtbar(e) && z.aktiv(e)) {
             kette.push_back(e);
         }
+    }
+    // The value table is one stop after the last control, while its switch has it shown; with
+    // the switch off the chain is that of a window without it, whatever the edition reports.
+    if (tabellegezeigt_ && z.sichtbar(Element::sgwerte) && z.aktiv(Element::sgwerte)) {
+        kette.push_back(Element::sgwerte);
     }
     return kette;
 }
@@ -299,6 +308,12 @@ Wirkungen Fenstermodell::neuewtabelle(const Fensterzustand& z)
     if (!aufzeichnung.tabellenuebernommen) {
         w.push_back(wirkung(Wirkungsart::tabellen)); // what the failure left
     }
+    if (tabellegezeigt_) {
+        // The shown table reads the rows anew once the tables have taken effect.
+        const auto tabellen =
+            std::find_if(w.begin(), w.end(), [](const Wirkung& x) { return x.art == Wirkungsart::tabellen; });
+        w.insert(std::next(tabellen), wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte));
+    }
     if (fehler) {
         w.push_back(std::move(*fehler));
     } else {
@@ -335,6 +350,10 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
         ergebnis.fehler = meldungvon(std::current_exception());
     }
 
+    // The table's marks follow every pass, complete or not: p, and l where line t was drawn.
+    marken_.gewaehlt = std::clamp(position, 0, tabellen::letzterwert);
+    marken_.zweite = ergebnis.zweiteprobe ? *ergebnis.zweiteprobe : -1;
+
     Passantwort antwort;
     if (ergebnis.emtext) {
         Wirkung w = wirkung(Wirkungsart::em, Element::em, ergebnis.emlinks);
@@ -344,14 +363,15 @@ Passantwort Fenstermodell::zeichnen(const Fensterzustand& z, plot::Zeichenflaech
     if (!ergebnis.fehler) {
         gemeldet_.reset();
         antwort.vollstaendig = true;
-        return antwort;
+    } else if (Passfehler fehler{*ergebnis.fehler, tschritt, schrittweite, position, tabellenstand_, zusatz_};
+               gemeldet_ != fehler) {
+        // Reported once, until something that caused it changes.
+        antwort.wirkungen.push_back(fehlerbox(fehler.meldung));
+        gemeldet_ = std::move(fehler);
     }
-    Passfehler fehler{*ergebnis.fehler, tschritt, schrittweite, position, tabellenstand_, zusatz_};
-    if (gemeldet_ == fehler) {
-        return antwort; // already reported, and nothing that caused it has changed
+    if (tabellegezeigt_) {
+        antwort.wirkungen.push_back(wirkung(Wirkungsart::tabellenmarken, Element::sgwerte));
     }
-    antwort.wirkungen.push_back(fehlerbox(fehler.meldung));
-    gemeldet_ = std::move(fehler);
     return antwort;
 }
 
@@ -370,7 +390,8 @@ std::vector<Menuezeile> Fenstermodell::kontextmenue(Element wo) const
                                      zeile(Menuebefehl::trenner),
                                      zeile(Menuebefehl::tangente, zusatz_.tangente),
                                      zeile(Menuebefehl::ableitungf, zusatz_.ableitungf),
-                                     zeile(Menuebefehl::dreieck, zusatz_.dreieck)};
+                                     zeile(Menuebefehl::dreieck, zusatz_.dreieck),
+                                     zeile(Menuebefehl::wertetabelle, tabellegezeigt_)};
     if (wo == Element::sbpos) {
         for (Menuebefehl b : {Menuebefehl::trenner, Menuebefehl::linkerrand, Menuebefehl::rechterrand,
                               Menuebefehl::trenner, Menuebefehl::seitelinks, Menuebefehl::seiterechts,
@@ -454,10 +475,24 @@ Wirkungen Fenstermodell::menuebefehl(const Fensterzustand& z, Menuebefehl b)
     case Menuebefehl::dreieck:
         zusatz_.dreieck = !zusatz_.dreieck;
         break;
+    case Menuebefehl::wertetabelle:
+        // The plot stays as it is.
+        tabellegezeigt_ = !tabellegezeigt_;
+        if (!tabellegezeigt_) {
+            return verbergen(z, Element::sgwerte);
+        }
+        return {wirkung(Wirkungsart::zeigen, Element::sgwerte),
+                wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte),
+                wirkung(Wirkungsart::tabellenmarken, Element::sgwerte)};
     default:
         return {};
     }
-    return {wirkung(Wirkungsart::zeichnen, Element::pbzfeld)};
+    Wirkungen w = {wirkung(Wirkungsart::zeichnen, Element::pbzfeld)};
+    // Tangent and f' bring the column f'.
+    if (tabellegezeigt_ && (b == Menuebefehl::tangente || b == Menuebefehl::ableitungf)) {
+        w.push_back(wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte));
+    }
+    return w;
 }
 
 std::string Fenstermodell::svgbild(const Fensterzustand& z)
@@ -481,7 +516,11 @@ Wirkung Fenstermodell::speicherfehler(std::u16string_view datei) const
 
 Wirkungen Fenstermodell::trennergeaendert(const Fensterzustand& z) const
 {
-    return {textwirkung(Element::efdx, schrittweite(z.dezimaltrenner()))};
+    Wirkungen w = {textwirkung(Element::efdx, schrittweite(z.dezimaltrenner()))};
+    if (tabellegezeigt_) {
+        w.push_back(wirkung(Wirkungsart::tabelleninhalt, Element::sgwerte));
+    }
+    return w;
 }
 
 Wirkung Fenstermodell::fehlerbox(std::u16string_view meldung) const
@@ -493,5 +532,144 @@ Wirkung Fenstermodell::fehlerbox(std::u16string_view meldung) const
 }
 
 Wirkung Fenstermodell::fehlervon(std::exception_ptr ausnahme) const { return fehlerbox(meldungvon(ausnahme)); }
+
+std::vector<Tabellenspalte> Fenstermodell::tabellenspalten() const
+{
+    std::vector<Tabellenspalte> spalten = {Tabellenspalte::x, Tabellenspalte::f,
+                                           Tabellenspalte::differenzenquotient};
+    if (zusatz_.tangente || zusatz_.ableitungf) {
+        spalten.push_back(Tabellenspalte::ableitung);
+    }
+    return spalten;
+}
+
+const Fenstermodell::Schrittlesung& Fenstermodell::schrittlesen(const Fensterzustand& z) const
+{
+    std::u16string text = z.text(Element::efdx);
+    const char16_t trenner = z.dezimaltrenner();
+    if (schritt_.gelesen && schritt_.trenner == trenner && schritt_.text == text) {
+        return schritt_;
+    }
+    // As the table command reads it; a text it refuses, or one beyond the double range, gives
+    // no step.
+    schritt_.schrittweite.reset();
+    schritt_.stellen = 0;
+    if (const auto schritt = zahltext::textzuzahl(text, trenner)) {
+        schritt_.schrittweite = gleitkomma::zudouble(*schritt);
+        if (schritt_.schrittweite) {
+            schritt_.stellen = tabellen::xstellen(*schritt_.schrittweite);
+        }
+    }
+    schritt_.gelesen = true;
+    schritt_.text = std::move(text);
+    schritt_.trenner = trenner;
+    return schritt_;
+}
+
+std::u16string Fenstermodell::zelle(const Schrittlesung& schritt, char16_t trenner, int zeile,
+                                    Tabellenspalte spalte) const
+{
+    if (zeile < 0 || zeile > tabellen::letzterwert) {
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(zeile);
+    switch (spalte) {
+    case Tabellenspalte::x:
+        if (!schritt.schrittweite) {
+            return {};
+        }
+        return tabellen::xtext(tabellen::stelle(zeile, *schritt.schrittweite), schritt.stellen, trenner);
+    case Tabellenspalte::f:
+        return steigungstext::zahlzutext(fwerte[i], trenner);
+    case Tabellenspalte::differenzenquotient:
+        // ablwerte[0] carries no meaning.
+        return zeile == 0 ? std::u16string() : steigungstext::zahlzutext(ablwerte[i], trenner);
+    case Tabellenspalte::ableitung:
+        if (!schritt.schrittweite) {
+            return {};
+        }
+        // The tangent's slope at this sample, as its slope text shows it.
+        return steigungstext::zahlzutext(
+            gleitkomma::rundeaufdouble(plot::tangentensteigung(polynom_, zeile, *schritt.schrittweite)), trenner);
+    }
+    return {};
+}
+
+std::u16string Fenstermodell::tabellenzelle(const Fensterzustand& z, int zeile, Tabellenspalte spalte) const
+{
+    // Only the columns that need x read the step.
+    if (spalte == Tabellenspalte::f || spalte == Tabellenspalte::differenzenquotient) {
+        return zelle(Schrittlesung{}, z.dezimaltrenner(), zeile, spalte);
+    }
+    return zelle(schrittlesen(z), z.dezimaltrenner(), zeile, spalte);
+}
+
+Wirkungen Fenstermodell::tabellentaste(const Fensterzustand& z, Tabellentaste t, int seitenzeilen) const
+{
+    if (!tabellegezeigt_) {
+        return {};
+    }
+    if (t == Tabellentaste::kopieren) {
+        // The selected rows as the table shows them: the header of the columns shown, then the
+        // rows in ascending order, as the table text writes them.
+        const std::vector<Tabellenspalte> spalten = tabellenspalten();
+        const char16_t trenner = z.dezimaltrenner();
+        const Schrittlesung& schritt = schrittlesen(z);
+        std::vector<int> zeilen = {marken_.gewaehlt};
+        if (marken_.zweite >= 0) {
+            zeilen.push_back(marken_.zweite);
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        Wirkung w = wirkung(Wirkungsart::tabellekopieren);
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            w.text += (s > 0 ? u"\t" : u"");
+            w.text += spaltentitel(spalten[s]);
+        }
+        w.text += u'\n';
+        for (const int zeile : zeilen) {
+            for (std::size_t s = 0; s < spalten.size(); ++s) {
+                w.text += (s > 0 ? u"\t" : u"");
+                w.text += zelle(schritt, trenner, zeile, spalten[s]);
+            }
+            w.text += u'\n';
+        }
+        return {std::move(w)};
+    }
+    const int p = z.position();
+    const int seite = std::max(seitenzeilen, 1);
+    int neu = p;
+    switch (t) {
+    case Tabellentaste::hoch:
+        neu = p - 1;
+        break;
+    case Tabellentaste::runter:
+        neu = p + 1;
+        break;
+    case Tabellentaste::bildhoch:
+        neu = p - seite;
+        break;
+    case Tabellentaste::bildrunter:
+        neu = p + seite;
+        break;
+    case Tabellentaste::pos1:
+        neu = 0;
+        break;
+    case Tabellentaste::ende:
+        neu = tabellen::letzterwert;
+        break;
+    case Tabellentaste::kopieren:
+        break;
+    }
+    return tabellenwahl(z, std::clamp(neu, 0, tabellen::letzterwert));
+}
+
+Wirkungen Fenstermodell::tabellenwahl(const Fensterzustand& z, int zeile) const
+{
+    if (!tabellegezeigt_ || zeile < 0 || zeile > tabellen::letzterwert || zeile == z.position()) {
+        return {};
+    }
+    // As if the scroll bar had been moved there: its change paints, and the pass moves the marks.
+    return {wirkung(Wirkungsart::position, Element::sbpos, zeile)};
+}
 
 } // namespace modell

@@ -167,7 +167,8 @@ public:
     // - "Wertetabelle kopieren": `tabellekopieren` with the program's tables as text
     //   (tables/tabellentext.h), at the sampling step that efdx's text converts to; a text that
     //   does not convert gives the error box the table command gives for it.
-    // - A switch: it turns over, and the plot is painted anew (`zeichnen`).
+    // - A switch: it turns over, and the plot is painted anew (`zeichnen`); "Wertetabelle
+    //   zeigen" shows or hides the value table instead (see `tabellegezeigt`).
     // - The scroll bar's entries: `position` with where the scroll bar's own steps take it
     //   (modell/rollleiste.h: the edges, a page, a step); nothing when it stays where it is.
     Wirkungen menuebefehl(const Fensterzustand& z, Menuebefehl b);
@@ -207,14 +208,19 @@ public:
     // The columns shown, left to right.
     std::vector<Tabellenspalte> tabellenspalten() const;
     // The text of row `zeile` (0..600) in column `spalte`, at the sampling step that efdx's text
-    // converts to (a text that does not convert gives empty x texts).
+    // converts to (a text that does not convert gives empty x and f′ texts, which need x); an
+    // empty text for a row outside the table. x as tables/tabellentext.h writes it; f′ is the
+    // slope the tangent takes at that sample (plot/zusatz.h), rounded to a double as the
+    // tangent's slope text shows it.
     std::u16string tabellenzelle(const Fensterzustand& z, int zeile, Tabellenspalte spalte) const;
     // The marks of the last paint pass (before any pass: position 0, no second row).
     Tabellenmarken tabellenmarken() const { return marken_; }
     // A key in the table: `position` where it takes p (nothing when p stays), or for `kopieren`
-    // `tabellekopieren` with the selected rows. `seitenzeilen`: the rows in view, for a page.
+    // `tabellekopieren` with the selected rows. `seitenzeilen`: the rows in view, for a page (at
+    // least one row). Nothing while the table is hidden.
     Wirkungen tabellentaste(const Fensterzustand& z, Tabellentaste t, int seitenzeilen) const;
-    // A click on row `zeile` (0..600): `position` there (nothing when p is there already).
+    // A click on row `zeile` (0..600): `position` there (nothing when p is there already, for a
+    // row outside the table, or while the table is hidden).
     Wirkungen tabellenwahl(const Fensterzustand& z, int zeile) const;
 
 private:
@@ -235,6 +241,19 @@ private:
     plot::Zusatzanzeigen zusatz_{};
     bool tabellegezeigt_ = false;
     Tabellenmarken marken_{};
+    // The sampling step as the table's cells take it from efdx's text, with the text and the
+    // decimal symbol it came from: each cell reads the text through Fensterzustand, and converts
+    // it only when it differs from the last one (an edition asks for every cell in view).
+    struct Schrittlesung {
+        bool gelesen = false;
+        std::u16string text;
+        char16_t trenner = 0;
+        std::optional<double> schrittweite; // empty when the text does not convert
+        int stellen = 0;                    // the decimals of the x texts (tables/tabellentext.h)
+    };
+    const Schrittlesung& schrittlesen(const Fensterzustand& z) const;
+    std::u16string zelle(const Schrittlesung& schritt, char16_t trenner, int zeile, Tabellenspalte spalte) const;
+    mutable Schrittlesung schritt_{};
     // Counts commands: a pass failure seen before is a new one after a command.
     unsigned long tabellenstand_ = 0;
     struct Passfehler {

@@ -86,6 +86,9 @@ Passergebnis zeichenpass(Zeichenflaeche& flaeche, const Passeingaben& eingaben)
     if (ergebnis.fehler) {
         return ergebnis;
     }
+    if (zweiter) {
+        ergebnis.zweiteprobe = zweiter->l;
+    }
     // After line t, over it; the tangent needs no second sample, the triangle does.
     if (eingaben.zusatz.tangente) {
         tangentezeichnen(flaeche, eingaben.fwerte, polynom, eingaben.position, *step, g.scale, g.mittelzeile,

@@ -47,6 +47,8 @@ struct Passergebnis {
     // sample lies outside the table) and em's new left edge.
     std::optional<std::u16string> emtext;
     int emlinks = 0;
+    // The second sample l of line t when the pass drew line t (l in the table and not p).
+    std::optional<int> zweiteprobe;
     // The failure that stopped the pass, as its message without the error box's full stop.
     std::optional<std::u16string> fehler;
 };

@@ -41,7 +41,8 @@ const QStringList programmeintraege = {"Bild kopieren",
                                        "",
                                        "Tangente zeigen",
                                        "Ableitung f\u2032 zeigen",
-                                       "Steigungsdreieck zeigen"};
+                                       "Steigungsdreieck zeigen",
+                                       "Wertetabelle zeigen"};
 const QStringList rollleisteneintraege = {"", "Linker Rand",           "Rechter Rand",
                                           "", "Eine Seite nach links", "Eine Seite nach rechts",
                                           "", "Nach links scrollen",   "Nach rechts scrollen"};
@@ -111,8 +112,8 @@ TEST_F(Kontextmenue, MitDerMausAufDemFeld)
     const testhilfen::Menuebild menue = feldmenue(text(modell::Menuebefehl::tangente));
     ASSERT_TRUE(menue.gezeigt);
     EXPECT_EQ(menue.texte, programmeintraege);
-    EXPECT_EQ(menue.pruefbar,
-              (QStringList{"Tangente zeigen", "Ableitung f\u2032 zeigen", "Steigungsdreieck zeigen"}));
+    EXPECT_EQ(menue.pruefbar, (QStringList{"Tangente zeigen", "Ableitung f\u2032 zeigen",
+                                           "Steigungsdreieck zeigen", "Wertetabelle zeigen"}));
     EXPECT_TRUE(menue.an.isEmpty());
     // The switch chosen is checked the next time; closing the menu changes nothing.
     const testhilfen::Menuebild wieder =

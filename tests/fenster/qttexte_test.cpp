@@ -72,8 +72,8 @@ TEST_F(QtTexte, KontextmenuesSindDeutsch)
          fenster->sbpos,
          {"Bild kopieren", "Bild als PNG speichern \u2026", "Bild als SVG speichern \u2026",
           "Wertetabelle kopieren", "", "Tangente zeigen", "Ableitung f\u2032 zeigen", "Steigungsdreieck zeigen",
-          "", "Linker Rand", "Rechter Rand", "", "Eine Seite nach links", "Eine Seite nach rechts", "",
-          "Nach links scrollen", "Nach rechts scrollen"}},
+          "Wertetabelle zeigen", "", "Linker Rand", "Rechter Rand", "", "Eine Seite nach links",
+          "Eine Seite nach rechts", "", "Nach links scrollen", "Nach rechts scrollen"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -114,6 +114,7 @@ TEST_F(Kontextmenue, EintraegeAufDemFeldUndAufDerRollleiste)
         {Menuebefehl::tangente, u"Tangente zeigen", true, false},
         {Menuebefehl::ableitungf, u"Ableitung f\u2032 zeigen", true, false},
         {Menuebefehl::dreieck, u"Steigungsdreieck zeigen", true, false},
+        {Menuebefehl::wertetabelle, u"Wertetabelle zeigen", true, false},
     };
     EXPECT_EQ(modell.kontextmenue(Element::pbzfeld), feld);
 
@@ -151,14 +152,14 @@ TEST_F(Kontextmenue, SchalterKippenUndDasMenueZeigtIhrenStand)
         }
         return an;
     };
-    EXPECT_EQ(stand(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(stand(), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(modell.zusatz(), plot::Zusatzanzeigen{});
 
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::ableitungf), Wirkungen{zeichnen});
-    EXPECT_EQ(stand(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(stand(), (std::vector<bool>{false, true, false, false}));
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::dreieck), Wirkungen{zeichnen});
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::tangente), Wirkungen{zeichnen});
-    EXPECT_EQ(stand(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(stand(), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(modell.zusatz(), (plot::Zusatzanzeigen{true, true, true}));
     EXPECT_WIRKUNGEN(modell.menuebefehl(fenster, Menuebefehl::ableitungf), Wirkungen{zeichnen});
     EXPECT_EQ(modell.zusatz(), (plot::Zusatzanzeigen{true, false, true}));

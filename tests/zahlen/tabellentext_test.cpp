@@ -1,12 +1,18 @@
-// The value tables as text for a spreadsheet.
+// The value tables as text for a spreadsheet, and the x texts of the table's rows against the
+// reference model (werkzeuge/referenz/referenzwerte.py).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "gemeinsam/testhilfen.h"
 #include "gemeinsam/testtabellen.h"
+#include "tables/tabellenrechnung.h"
 #include "tables/tabellentext.h"
+
+#include "referenz/referenzwerte.inc"
 
 namespace {
 
@@ -33,12 +39,63 @@ TEST(Wertetabellentext, KopfUndEineZeileJeProbe)
     const auto z = zeilen(tabellen::wertetabellentext(schritt, f, abl, u','));
     ASSERT_EQ(z.size(), 602u);
     EXPECT_EQ(z[0], "x\tf(x)\tDifferenzenquotient");
-    // Row 0 has no difference quotient; x_300 is 6.245004513516506e-17, as the table command
-    // forms it, not 0.
+    // Row 0 has no difference quotient; x_300, 6.245004513516506e-17 as the table command forms
+    // it, reads as the decimal the step makes of it.
     EXPECT_EQ(z[1], "-3\t0\t");
     EXPECT_EQ(z[2], "-2,99\t0\t0");
-    EXPECT_EQ(z[301], "6,24500451351651E-17\t0\t0");
+    EXPECT_EQ(z[151], "-1,5\t0\t0");
+    EXPECT_EQ(z[301], "0\t0\t0");
     EXPECT_EQ(z[601], "3\t0\t0");
+}
+
+// Every row's x at the step 0,01 with both decimal symbols.
+TEST(Wertetabellentext, XWieDasVorbild)
+{
+    const double referenzschritt = std::bit_cast<double>(referenzwerte::schrittweite);
+    for (const char16_t trenner : {u',', u'.'}) {
+        SCOPED_TRACE(static_cast<char>(trenner));
+        const auto z = zeilen(tabellen::wertetabellentext(referenzschritt, Tabelle{}, Tabelle{}, trenner));
+        ASSERT_EQ(z.size(), 602u);
+        int falsch = 0;
+        for (int i = 0; i < tabellen::anzahlwerte; ++i) {
+            const std::string x = z[static_cast<std::size_t>(i) + 1].substr(0, z[i + 1].find('\t'));
+            const std::string soll = testhilfen::utf8(testhilfen::mittrenner(referenzwerte::xtexte[i], trenner));
+            if (x != soll && ++falsch <= 3) {
+                ADD_FAILURE() << "row " << i << ": " << x << ", not " << soll;
+            }
+        }
+        EXPECT_EQ(falsch, 0);
+    }
+}
+
+// The decimals of sampling steps from 1E-20 to 1E17, and x texts of their rows.
+TEST(Xtext, StellenDerSchrittweiten)
+{
+    for (const auto& fall : referenzwerte::schritte) {
+        SCOPED_TRACE(fall.text);
+        const double h = std::bit_cast<double>(fall.schritt);
+        const int stellen = tabellen::xstellen(h);
+        EXPECT_EQ(stellen, fall.stellen);
+        for (std::size_t j = 0; j < std::size(referenzwerte::xzeilen); ++j) {
+            const int i = referenzwerte::xzeilen[j];
+            for (const char16_t trenner : {u',', u'.'}) {
+                EXPECT_EQ(testhilfen::utf8(tabellen::xtext(tabellen::stelle(i, h), fall.stellen, trenner)),
+                          testhilfen::utf8(testhilfen::mittrenner(fall.x[j], trenner)))
+                    << "row " << i;
+            }
+        }
+    }
+}
+
+// Halves to the even neighbour, zeros of both signs, the bound of 15 digits.
+TEST(Xtext, RundungUndGrenzen)
+{
+    for (const auto& fall : referenzwerte::xtextfaelle) {
+        const double x = std::bit_cast<double>(fall.x);
+        SCOPED_TRACE(testhilfen::hex(x) + " with " + std::to_string(fall.stellen) + " decimals");
+        EXPECT_EQ(testhilfen::utf8(tabellen::xtext(x, fall.stellen, u',')), testhilfen::utf8(fall.textkomma));
+        EXPECT_EQ(testhilfen::utf8(tabellen::xtext(x, fall.stellen, u'.')), testhilfen::utf8(fall.textpunkt));
+    }
 }
 
 TEST(Wertetabellentext, ZahlenImSteigungstextformat)

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "modell/fenstermodell.h"
 #include "modell/kontextmenue.h"
 #include "modell/rollleiste.h"
+#include "modell/wertetabelle.h"
 #include "plot/geraeteflaeche.h"
 #include "plot/rasterflaeche.h"
 #include "tables/wertetabellen.h"
@@ -145,6 +147,18 @@ modell::Wirkungen wirkungen;
 std::u16string rollleistenwert;
 std::vector<modell::Menuezeile> menue;
 std::string svgbild;
+std::vector<modell::Tabellenspalte> tabellenspalten;
+std::u16string tabellenzelle;
+
+// A column's number as the page gives it; empty for any other.
+std::optional<modell::Tabellenspalte> spalte(int nummer)
+{
+    if (nummer < static_cast<int>(modell::Tabellenspalte::x) ||
+        nummer > static_cast<int>(modell::Tabellenspalte::ableitung)) {
+        return std::nullopt;
+    }
+    return static_cast<modell::Tabellenspalte>(nummer);
+}
 
 const modell::Menuezeile* menuezeile(int i)
 {
@@ -192,6 +206,10 @@ char16_t artbuchstabe(modell::Wirkungsart art)
         return u'X';
     case position:
         return u'R';
+    case tabelleninhalt:
+        return u'I';
+    case tabellenmarken:
+        return u'H';
     }
     return 0;
 }
@@ -448,4 +466,66 @@ EMSCRIPTEN_KEEPALIVE const char* ab_svgbild()
 }
 
 EMSCRIPTEN_KEEPALIVE int ab_svgbildlaenge() { return static_cast<int>(svgbild.size()); }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellegezeigt() { return fenstermodell().tabellegezeigt() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenzeilen() { return tabellen::anzahlwerte; }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenzeilenhoehe() { return modell::tabellenzeilenhoehe; }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenspalten()
+{
+    tabellenspalten = fenstermodell().tabellenspalten();
+    return static_cast<int>(tabellenspalten.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenspalte(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < tabellenspalten.size()
+               ? static_cast<int>(tabellenspalten[static_cast<std::size_t>(i)])
+               : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_spaltentitel(int nummer)
+{
+    const auto s = spalte(nummer);
+    return s ? modell::spaltentitel(*s).data() : u"";
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_spaltentitellaenge(int nummer)
+{
+    const auto s = spalte(nummer);
+    return s ? static_cast<int>(modell::spaltentitel(*s).size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_spaltenbreite(int nummer)
+{
+    const auto s = spalte(nummer);
+    return s ? modell::spaltenbreite(*s) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* ab_tabellenzelle(int zeile, int nummer)
+{
+    const auto s = spalte(nummer);
+    tabellenzelle = s ? fenstermodell().tabellenzelle(zustand, zeile, *s) : std::u16string();
+    return tabellenzelle.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenzellelaenge() { return static_cast<int>(tabellenzelle.size()); }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenmarkegewaehlt() { return fenstermodell().tabellenmarken().gewaehlt; }
+
+EMSCRIPTEN_KEEPALIVE int ab_tabellenmarkezweite() { return fenstermodell().tabellenmarken().zweite; }
+
+EMSCRIPTEN_KEEPALIVE void ab_tabellentaste(int taste, int seitenzeilen)
+{
+    // Only the keys the table takes; a number outside them does nothing.
+    const bool bekannt = taste >= static_cast<int>(modell::Tabellentaste::hoch) &&
+                         taste <= static_cast<int>(modell::Tabellentaste::kopieren);
+    merken(bekannt
+               ? fenstermodell().tabellentaste(zustand, static_cast<modell::Tabellentaste>(taste), seitenzeilen)
+               : modell::Wirkungen{});
+}
+
+EMSCRIPTEN_KEEPALIVE void ab_tabellenwahl(int zeile) { merken(fenstermodell().tabellenwahl(zustand, zeile)); }
 }

@@ -17,7 +17,9 @@
 // 'M' information message, 'E' error box, 'U' the tables take effect (`ab_tabellenuebernehmen`),
 // 'P' paint the plot field, 'S' em's text and left edge, 'K' drop the click, 'B' end,
 // 'C' copy the picture to the clipboard, 'W' save the picture (number 0 PNG, 1 SVG; text the
-// suggested file name), 'X' copy the text to the clipboard, 'R' the scroll bar to the number.
+// suggested file name), 'X' copy the text to the clipboard, 'R' the scroll bar to the number,
+// 'I' the value table reads its columns and rows anew, 'H' the value table shows its marks
+// (ab_tabellenmarkegewaehlt, ab_tabellenmarkezweite) and keeps the selected row in view.
 
 #include <cstdint>
 
@@ -105,4 +107,28 @@ void ab_menuebefehl(int befehl);
 // fails gives no bytes and its error box as the effects.
 const char* ab_svgbild();
 int ab_svgbildlaenge();
+
+// The value table sgwerte (modell/wertetabelle.h): whether its switch shows it; its rows (601)
+// and their height; the columns shown, left to right, each as its number (0 x, 1 f(x),
+// 2 Differenzenquotient, 3 f′(x)), with its header text and width in pixels.
+int ab_tabellegezeigt();
+int ab_tabellenzeilen();
+int ab_tabellenzeilenhoehe();
+int ab_tabellenspalten();
+int ab_tabellenspalte(int i);
+const char16_t* ab_spaltentitel(int spalte);
+int ab_spaltentitellaenge(int spalte);
+int ab_spaltenbreite(int spalte);
+// The text of a cell (column by its number), ab_tabellenzellelaenge units long (valid until the
+// next call); empty outside the table.
+const char16_t* ab_tabellenzelle(int zeile, int spalte);
+int ab_tabellenzellelaenge();
+// The marks of the last paint pass: the selected row (the position) and the second row, -1 for
+// none.
+int ab_tabellenmarkegewaehlt();
+int ab_tabellenmarkezweite();
+// A key in the table (0 Up, 1 Down, 2 Page Up, 3 Page Down, 4 Home, 5 End, 6 Ctrl+C) with the
+// rows in view for a page, and a click on a row; their effects as every event's.
+void ab_tabellentaste(int taste, int seitenzeilen);
+void ab_tabellenwahl(int zeile);
 }
