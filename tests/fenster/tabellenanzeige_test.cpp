@@ -138,8 +138,8 @@ TEST_F(Tabellenanzeige, DerVierteSchalterZeigtUndVerbirgtSie)
     EXPECT_TRUE(f.sgwerte->isHidden());
     const testhilfen::Menuebild menue = schalten();
     ASSERT_TRUE(menue.gezeigt);
-    EXPECT_EQ(menue.pruefbar, (QStringList{"Tangente zeigen", "Ableitung f\u2032 zeigen", "Steigungsdreieck zeigen",
-                                           "Wertetabelle zeigen"}));
+    EXPECT_EQ(menue.pruefbar, (QStringList{"Tangente zeigen", "Ableitung f\u2032 zeigen",
+                                           "Steigungsdreieck zeigen", "Wertetabelle zeigen"}));
     EXPECT_TRUE(menue.an.isEmpty());
     ASSERT_TRUE(f.sgwerte->isVisible());
     EXPECT_EQ(f.sgwerte->geometry(), QRect(921, 16, 351, 577));
@@ -205,6 +205,8 @@ TEST_F(Tabellenanzeige, DieZellenSindDieDesModellsMitBeidenTrennern)
     for (const char16_t t : {u',', u'.'}) {
         SCOPED_TRACE(static_cast<char>(t));
         plattform::setzedezimaltrenner(t);
+        fwerte.fill(0.0);
+        ablwerte.fill(0.0);
         Tffunkt f;
         f.resize(1300, 700);
         f.show();
@@ -247,7 +249,7 @@ TEST_F(Tabellenanzeige, DieMarkenFolgenDerRollleiste)
         int zweite;
     };
     const Fall faelle[] = {
-        {"1", 0, 1},   {"1", 300, 301}, {"1", 600, -1},  {"1", 1, 2},     {"1", 599, 600},
+        {"1", 0, 1},   {"1", 300, 301},  {"1", 600, -1},  {"1", 1, 2},     {"1", 599, 600},
         {"50", 0, 50}, {"50", 300, 350}, {"50", 600, -1}, {"50", 599, -1}, {"50", 550, 600},
     };
     const QColor markiert = f.sgwerte->palette().color(QPalette::Active, QPalette::Highlight);
@@ -311,7 +313,10 @@ TEST_F(Tabellenanzeige, TastenBewegenDiePositionUndDieLeiste)
         {"hoch", Qt::Key_Up, Qt::NoModifier, 599},
         {"Pos1", Qt::Key_Home, Qt::NoModifier, 0},
         {"hoch am Anfang", Qt::Key_Up, Qt::NoModifier, 0},
-        {"Bild runter", Qt::Key_PageDown, Qt::NoModifier, -1},
+        {"Bild runter", Qt::Key_PageDown, Qt::NoModifier, seite},
+        {"noch ein Bild runter", Qt::Key_PageDown, Qt::NoModifier, 2 * seite},
+        {"Bild hoch", Qt::Key_PageUp, Qt::NoModifier, seite},
+        // -2: where it was.
         {"Alt+runter bleibt", Qt::Key_Down, Qt::AltModifier, -2},
         {"eine Ziffer sucht nicht", Qt::Key_5, Qt::NoModifier, -2},
     };
@@ -320,11 +325,7 @@ TEST_F(Tabellenanzeige, TastenBewegenDiePositionUndDieLeiste)
         SCOPED_TRACE(fall.name);
         QTest::keyClick(f.sgwerte, fall.taste, fall.mods);
         ereignisseabarbeiten();
-        const int soll = fall.p == -1 ? f.sbpos->value() : fall.p == -2 ? vorher : fall.p;
-        if (fall.p == -1) {
-            EXPECT_GT(soll, 0); // a page on
-            EXPECT_LE(soll, seite);
-        }
+        const int soll = fall.p == -2 ? vorher : fall.p;
         EXPECT_EQ(f.sbpos->value(), soll);
         EXPECT_EQ(f.em->x(), soll); // the pass for the new position ran
         EXPECT_EQ(gewaehltezeilen(f), std::vector<int>{soll});
@@ -338,21 +339,31 @@ TEST_F(Tabellenanzeige, TastenBewegenDiePositionUndDieLeiste)
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(Tabellenanzeige, StrgCKopiertDieGewaehlteZeile)
+TEST_F(Tabellenanzeige, StrgCKopiertDieMarkiertenZeilen)
 {
     Tffunkt& f = *fenster;
     schalten();
     normalparabel();
-    position(300);
-    tabellefokussieren();
-    QTest::keyClick(f.sgwerte, Qt::Key_C, Qt::ControlModifier);
-    QStringList zeile;
-    for (int s = 0; s < f.sgwerte->model()->columnCount(); ++s) {
-        zeile << zelle(f, 300, s);
+    const auto zeile = [&](int z) {
+        QStringList texte;
+        for (int s = 0; s < f.sgwerte->model()->columnCount(); ++s) {
+            texte << zelle(f, z, s);
+        }
+        return texte.join('\t') + "\n";
+    };
+    // The selected row and the second one, in the table's order; at the end only the selected.
+    const std::pair<int, QString> faelle[] = {{300, zeile(300) + zeile(301)}, {600, zeile(600)}};
+    for (const auto& [p, soll] : faelle) {
+        SCOPED_TRACE(p);
+        position(p);
+        tabellefokussieren();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(f.sgwerte, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), kopfzeile(f).join('\t') + "\n" + soll);
+        EXPECT_EQ(f.sbpos->value(), p);
+        EXPECT_EQ(gewaehltezeilen(f), std::vector<int>{p});
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), kopfzeile(f).join('\t') + "\n" + zeile.join('\t') + "\n");
-    EXPECT_EQ(f.sbpos->value(), 300);
-    EXPECT_EQ(gewaehltezeilen(f), std::vector<int>{300});
+    EXPECT_TRUE(zeile(300).startsWith("0\t"));
 }
 
 TEST_F(Tabellenanzeige, EinKlickAufEineZeileSetztDiePosition)
@@ -419,8 +430,8 @@ TEST_F(Tabellenanzeige, TabErreichtSieAlsLetzteStation)
     QRadioButton* auswahl = f.rgfunktauswahl->eintrag(0);
     schalten();
     auswahl->setFocus(Qt::OtherFocusReason);
-    const std::vector<QWidget*> soll = {f.eka,     f.ekb,     f.ekc,     f.etdx,  f.cbabl,
-                                        f.sbpos,   f.Button1, f.bnfunkt, f.sgwerte, auswahl};
+    const std::vector<QWidget*> soll = {f.eka,   f.ekb,     f.ekc,     f.etdx,    f.cbabl,
+                                        f.sbpos, f.Button1, f.bnfunkt, f.sgwerte, auswahl};
     EXPECT_EQ(tabrunde(Qt::Key_Tab, soll.size()), soll);
     const std::vector<QWidget*> rueckwaerts = {f.sgwerte, f.bnfunkt};
     EXPECT_EQ(tabrunde(Qt::Key_Backtab, rueckwaerts.size()), rueckwaerts);
@@ -483,7 +494,8 @@ TEST_F(Tabellenanzeige, SieDecktKeinSteuerelement)
     const std::vector<std::pair<QWidget*, QRect>> andere = sichtbaresteuerelemente(f);
     ASSERT_GT(andere.size(), 20u);
     for (const auto& [w, lage] : andere) {
-        EXPECT_FALSE(lage.intersects(tabelle)) << w->metaObject()->className() << " " << w->accessibleName().toStdString();
+        EXPECT_FALSE(lage.intersects(tabelle))
+            << w->metaObject()->className() << " " << w->accessibleName().toStdString();
     }
     for (const QWidget* w : {static_cast<QWidget*>(f.pbzfeld), static_cast<QWidget*>(f.sbpos),
                              static_cast<QWidget*>(f.gbm), static_cast<QWidget*>(f.em)}) {
@@ -515,8 +527,8 @@ TEST_F(Tabellenanzeige, MaximiertImBlickOderErreichbar)
         std::cout << wann << ": Bildschirm " << schirm.width() << "x" << schirm.height() << ", Fenster "
                   << f.width() << "x" << f.height() << ", sichtbarer Klientbereich " << blick.width() << "x"
                   << blick.height() << ", Tabelle im Blick bei x " << t.x() << ".." << t.right() << ", y " << t.y()
-                  << ".." << t.bottom() << ", davon sichtbar " << (t & blick).width() << "x" << (t & blick).height()
-                  << "\n";
+                  << ".." << t.bottom() << ", davon sichtbar " << (t & blick).width() << "x"
+                  << (t & blick).height() << "\n";
     };
     melden("maximiert");
     if (blick.width() >= 1272 && blick.height() >= 593) {
