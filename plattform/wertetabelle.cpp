@@ -1,17 +1,29 @@
 #include "plattform/wertetabelle.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "plattform/qttext.h"
+#include "plattform/rollleiste.h"
 #include "tables/wertetabellen.h"
 
 namespace plattform {
@@ -19,6 +31,17 @@ namespace plattform {
 namespace {
 
 constexpr Qt::Alignment zahlausrichtung = Qt::AlignRight | Qt::AlignVCenter;
+
+// A cell's text as the painter sets it: glyphs of the font at their places, or for a text the
+// glyphs cannot set, Qt's layout of it.
+struct Zellensatz {
+    QGlyphRun zeichen;
+    std::shared_ptr<QStaticText> ersatz;
+    QFont schrift;
+    qreal breite = 0;
+    qreal oberlaenge = 0;
+    qreal hoehe = 0;
+};
 
 } // namespace
 
@@ -37,7 +60,7 @@ public:
     {
         switch (rolle) {
         case Qt::DisplayRole:
-            return zeile(index.row())[static_cast<std::size_t>(index.column())];
+            return zelle(index.row(), index.column()).text;
         case Qt::TextAlignmentRole:
             return static_cast<int>(zahlausrichtung);
         case Qt::BackgroundRole:
@@ -73,7 +96,7 @@ public:
             beginResetModel();
         }
         spalten_ = spalten;
-        texte_.assign(tabellen::anzahlwerte, {});
+        zellen_.assign(tabellen::anzahlwerte, {});
         if (neu) {
             endResetModel();
         } else if (!spalten_.empty()) {
@@ -99,32 +122,213 @@ public:
         }
     }
     int zweite() const { return zweite_; }
+    const QBrush& zweitefarbe() const { return zweitefarbe_; }
+
+    // The cell's text, and what the painter keeps of it (empty until it is first painted).
+    struct Zelle {
+        QString text;
+        Zellensatz satz;
+        int breite = -1; // that `satz` was set for
+    };
+    Zelle& zelle(int zeile, int spalte) const { return this->zeile(zeile)[static_cast<std::size_t>(spalte)]; }
 
 private:
-    const std::vector<QString>& zeile(int z) const
+    std::vector<Zelle>& zeile(int z) const
     {
-        std::vector<QString>& texte = texte_[static_cast<std::size_t>(z)];
-        if (texte.empty()) {
-            texte.reserve(spalten_.size());
+        std::vector<Zelle>& zellen = zellen_[static_cast<std::size_t>(z)];
+        if (zellen.empty()) {
+            zellen.reserve(spalten_.size());
             for (const modell::Tabellenspalte s : spalten_) {
-                texte.push_back(text_(z, s));
+                zellen.push_back({text_(z, s), {}, -1});
             }
         }
-        return texte;
+        return zellen;
     }
-
     Zellentext text_;
     std::vector<modell::Tabellenspalte> spalten_;
     // Empty for a row not read since the contents changed.
-    mutable std::vector<std::vector<QString>> texte_ = std::vector<std::vector<QString>>(tabellen::anzahlwerte);
+    mutable std::vector<std::vector<Zelle>> zellen_ = std::vector<std::vector<Zelle>>(tabellen::anzahlwerte);
     int zweite_ = -1;
     QBrush zweitefarbe_;
 };
 
+// Paints a cell as a list of numbers shows it: its ground (the selection's, the second mark's,
+// or the view's), the text right-aligned. Qt's own item delegate lays each text out anew on
+// every paint through the style, and a text layout costs more than drawing it: the texts are
+// numbers, whose characters the painter sets from glyphs it looks up once per font (a text
+// with any other character, or one too wide for its cell, is laid out by Qt once and kept).
+class Wertetabelle::Zellenmaler final : public QAbstractItemDelegate {
+public:
+    Zellenmaler(QObject* eltern, const Modell& modell) : QAbstractItemDelegate(eltern), modell_(modell) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& art, const QModelIndex& index) const override
+    {
+        const bool gewaehlt = (art.state & QStyle::State_Selected) != 0;
+        if (gewaehlt) {
+            maler->fillRect(art.rect, art.palette.brush(QPalette::Active, QPalette::Highlight));
+        } else if (index.row() == modell_.zweite()) {
+            maler->fillRect(art.rect, modell_.zweitefarbe());
+        }
+        const QRect flaeche = art.rect.adjusted(rand, 0, -rand, 0);
+        Modell::Zelle& zelle = modell_.zelle(index.row(), index.column());
+        if (zelle.breite != flaeche.width() || zelle.satz.schrift != art.font) {
+            zelle.satz = setzen(zelle.text, art.font, flaeche.width());
+            zelle.breite = flaeche.width();
+        }
+        const Zellensatz& satz = zelle.satz;
+        maler->setPen(art.palette.color(QPalette::Active, gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+        const qreal links = flaeche.right() + 1 - satz.breite;
+        if (satz.ersatz) {
+            maler->drawStaticText(
+                QPointF(links, flaeche.top() + (flaeche.height() - satz.ersatz->size().height()) / 2),
+                *satz.ersatz);
+        } else if (!satz.zeichen.isEmpty()) {
+            const qreal grundlinie = flaeche.top() + (flaeche.height() - satz.hoehe) / 2 + satz.oberlaenge;
+            maler->drawGlyphRun(QPointF(links, grundlinie), satz.zeichen);
+        }
+        if (art.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect fokus;
+            fokus.QStyleOption::operator=(art);
+            fokus.rect = art.rect;
+            fokus.state |= QStyle::State_KeyboardFocusChange;
+            fokus.backgroundColor = art.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Base);
+            const QWidget* widget = art.widget;
+            (widget ? widget->style() : QApplication::style())
+                ->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, maler, widget);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& art, const QModelIndex&) const override
+    {
+        return {art.rect.width(), modell::tabellenzeilenhoehe};
+    }
+
+private:
+    // Between the text and the cell's edges, as Qt's delegate leaves it.
+    static constexpr int rand = 3;
+
+    Zellensatz setzen(const QString& text, const QFont& schrift, int breite) const
+    {
+        if (!satzschrift_ || schrift != *satzschrift_) {
+            satzschrift_ = schrift;
+            rohschrift_ = {};
+            zeichen_.clear();
+            // The font's glyphs as Qt's layout of a digit finds them (QRawFont::fromFont finds
+            // none for the window's font).
+            const QList<QGlyphRun> laeufe = einzeln(QStringLiteral("0"));
+            if (laeufe.size() == 1) {
+                rohschrift_ = laeufe.front().rawFont();
+            }
+        }
+        Zellensatz satz;
+        satz.schrift = schrift;
+        satz.oberlaenge = rohschrift_.ascent();
+        satz.hoehe = rohschrift_.ascent() + rohschrift_.descent();
+        QList<quint32> glyphen;
+        QList<QPointF> orte;
+        glyphen.reserve(text.size() + 1);
+        orte.reserve(text.size() + 1);
+        qreal x = 0;
+        bool gesetzt = rohschrift_.isValid();
+
+        for (qsizetype i = 0; gesetzt && i < text.size(); ++i) {
+            const Glyphe g = glyphe(text[i]);
+            gesetzt = g.index != 0;
+            glyphen.push_back(g.index);
+            orte.push_back(QPointF(x, 0));
+            x += g.vorschub;
+        }
+        // Too wide: as many characters as fit with "…" after them.
+        const Glyphe auslassung = glyphe(QChar(0x2026));
+        if (gesetzt && x > breite && auslassung.index != 0) {
+            while (!glyphen.isEmpty() && x + auslassung.vorschub > breite) {
+                x = orte.back().x(); // the end of the glyphs kept
+                glyphen.pop_back();
+                orte.pop_back();
+            }
+            glyphen.push_back(auslassung.index);
+            orte.push_back(QPointF(x, 0));
+            x += auslassung.vorschub;
+        }
+        if (gesetzt && x <= breite) {
+            satz.zeichen.setRawFont(rohschrift_);
+            satz.zeichen.setGlyphIndexes(glyphen);
+            satz.zeichen.setPositions(orte);
+            satz.breite = x;
+            return satz;
+        }
+        const QFontMetrics masse(schrift);
+        const QString kurz =
+            masse.horizontalAdvance(text) > breite ? masse.elidedText(text, Qt::ElideRight, breite) : text;
+        satz.ersatz = std::make_shared<QStaticText>(kurz);
+        satz.ersatz->setTextFormat(Qt::PlainText);
+        satz.ersatz->prepare(QTransform(), schrift);
+        satz.breite = satz.ersatz->size().width();
+        return satz;
+    }
+
+    struct Glyphe {
+        quint32 index = 0; // 0: the font has none for the character
+        qreal vorschub = 0;
+    };
+    Glyphe glyphe(QChar c) const
+    {
+        const auto it = zeichen_.find(c.unicode());
+        if (it != zeichen_.end()) {
+            return it->second;
+        }
+        // A character of its own glyph in the same font (not one merged in from another).
+        Glyphe g;
+        const QList<QGlyphRun> laeufe = einzeln(QString(c));
+        if (laeufe.size() == 1 && laeufe.front().rawFont() == rohschrift_ &&
+            laeufe.front().glyphIndexes().size() == 1) {
+            g.index = laeufe.front().glyphIndexes().front();
+            g.vorschub = rohschrift_.advancesForGlyphIndexes(laeufe.front().glyphIndexes()).front().x();
+        }
+        zeichen_.emplace(c.unicode(), g);
+        return g;
+    }
+
+    QList<QGlyphRun> einzeln(const QString& text) const
+    {
+        QTextLayout satz(text, *satzschrift_);
+        satz.beginLayout();
+        satz.createLine().setLineWidth(1000);
+        satz.endLayout();
+        return satz.glyphRuns();
+    }
+
+    const Modell& modell_;
+    // The font the glyphs are of (a QFont of its own equals the application's font).
+    mutable std::optional<QFont> satzschrift_;
+    mutable QRawFont rohschrift_;
+    mutable std::map<char16_t, Glyphe> zeichen_;
+};
+
+namespace {
+
+// The column headers, which show no selection: a selected row covers every column, and Qt's
+// header would repaint all its sections for it on every scroll step.
+class Kopfzeile final : public QHeaderView {
+public:
+    explicit Kopfzeile(QWidget* eltern) : QHeaderView(Qt::Horizontal, eltern) {}
+
+protected:
+    void selectionChanged(const QItemSelection&, const QItemSelection&) override {}
+};
+
+} // namespace
+
 Wertetabelle::Wertetabelle(QWidget* eltern, Zellentext text)
     : QTableView(eltern), modell_(new Modell(this, std::move(text)))
 {
+    // Its thumb moves on most scroll steps of the window: repainted where it moved, from pictures.
+    setVerticalScrollBar(new Leiste(Qt::Vertical, this));
+    setHorizontalHeader(new Kopfzeile(this));
     setModel(modell_);
+    setItemDelegate(new Zellenmaler(this, *modell_));
+    // Rows without lines between them, as in a list.
+    setShowGrid(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,8 +390,13 @@ void Wertetabelle::markensetzen(const modell::Tabellenmarken& marken)
     if (selectionModel()->currentIndex() != ziel || !selectionModel()->isRowSelected(marken.gewaehlt, {})) {
         selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-    // Into view, up or down only.
-    scrollTo(ziel, QAbstractItemView::EnsureVisible);
+    // Into view, up or down only: a row that has left it comes back in the middle, with the
+    // rows before and after it. Qt's least scroll would move the whole view's picture by a row
+    // on every step of the position, which costs a step more than the rows the marks change.
+    const QRect lage = visualRect(ziel);
+    if (!viewport()->rect().contains(QRect(0, lage.top(), 1, lage.height()))) {
+        scrollTo(ziel, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 modell::Tabellenmarken Wertetabelle::marken() const

@@ -50,6 +50,7 @@ protected:
 
 private:
     class Modell;
+    class Zellenmaler;
     Modell* modell_ = nullptr;
     std::function<void(int)> wahl_;
 };
