@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,14 +80,20 @@ public:
         if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= static_cast<int>(spalten_.size())) {
             return {};
         }
-        if (rolle == Qt::DisplayRole) {
-            return qtext(modell::spaltentitel(spalten_[static_cast<std::size_t>(abschnitt)]));
+        const auto s = static_cast<std::size_t>(abschnitt);
+        if (rolle == Qt::DisplayRole || rolle == Qt::ToolTipRole) {
+            return qtext(modell::spaltentitel(spalten_[s]));
         }
         if (rolle == Qt::TextAlignmentRole) {
-            return static_cast<int>(zahlausrichtung);
+            return static_cast<int>(s < kopflinks_.size() && kopflinks_[s] ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                           : zahlausrichtung);
         }
         return {};
     }
+
+    // A title wider than its column starts at its left edge (Qt's header clips it at the edge
+    // it is aligned to, here the start of the word).
+    void kopflinkssetzen(std::vector<bool> links) { kopflinks_ = std::move(links); }
 
     // Returns whether the columns changed (the model was then reset).
     bool spaltensetzen(const std::vector<modell::Tabellenspalte>& spalten)
@@ -146,6 +153,7 @@ private:
     }
     Zellentext text_;
     std::vector<modell::Tabellenspalte> spalten_;
+    std::vector<bool> kopflinks_;
     // Empty for a row not read since the contents changed.
     mutable std::vector<std::vector<Zelle>> zellen_ = std::vector<std::vector<Zelle>>(tabellen::anzahlwerte);
     int zweite_ = -1;
@@ -183,7 +191,8 @@ public:
                 QPointF(links, flaeche.top() + (flaeche.height() - satz.ersatz->size().height()) / 2),
                 *satz.ersatz);
         } else if (!satz.zeichen.isEmpty()) {
-            const qreal grundlinie = flaeche.top() + (flaeche.height() - satz.hoehe) / 2 + satz.oberlaenge;
+            const qreal grundlinie =
+                std::round(flaeche.top() + (flaeche.height() - satz.hoehe) / 2 + satz.oberlaenge);
             maler->drawGlyphRun(QPointF(links, grundlinie), satz.zeichen);
         }
         if (art.state & QStyle::State_HasFocus) {
@@ -283,7 +292,10 @@ private:
         if (laeufe.size() == 1 && laeufe.front().rawFont() == rohschrift_ &&
             laeufe.front().glyphIndexes().size() == 1) {
             g.index = laeufe.front().glyphIndexes().front();
-            g.vorschub = rohschrift_.advancesForGlyphIndexes(laeufe.front().glyphIndexes()).front().x();
+            // Whole pixels, as the window's controls set their characters: each glyph is then
+            // drawn from one picture of it, not from one per fraction of a pixel.
+            g.vorschub =
+                std::round(rohschrift_.advancesForGlyphIndexes(laeufe.front().glyphIndexes()).front().x());
         }
         zeichen_.emplace(c.unicode(), g);
         return g;
@@ -367,9 +379,15 @@ void Wertetabelle::inhaltlesen(const std::vector<modell::Tabellenspalte>& spalte
     const modell::Tabellenmarken vorher = marken();
     if (modell_->spaltensetzen(spalten)) {
         // A reset takes the columns' widths and the selection with it.
+        std::vector<bool> links;
+        const QFontMetrics masse(horizontalHeader()->font());
+        const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
         for (std::size_t i = 0; i < spalten.size(); ++i) {
-            setColumnWidth(static_cast<int>(i), modell::spaltenbreite(spalten[i]));
+            const int breite = modell::spaltenbreite(spalten[i]);
+            setColumnWidth(static_cast<int>(i), breite);
+            links.push_back(masse.horizontalAdvance(qtext(modell::spaltentitel(spalten[i]))) + rand > breite);
         }
+        modell_->kopflinkssetzen(std::move(links));
         markensetzen(vorher);
     }
 }

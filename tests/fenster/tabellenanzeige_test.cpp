@@ -412,6 +412,39 @@ TEST_F(Tabellenanzeige, EinKlickAufEineZeileSetztDiePosition)
     EXPECT_EQ(QApplication::focusWidget(), f.etdx);
 }
 
+TEST_F(Tabellenanzeige, IhreLeisteZeigtNachJedemSchrittWasQtsLeisteZeigt)
+{
+    Tffunkt& f = *fenster;
+    schalten();
+    normalparabel();
+    QScrollBar* unsere = f.sgwerte->verticalScrollBar();
+    QScrollBar qts(Qt::Vertical);
+    qts.setPalette(unsere->palette());
+    qts.resize(unsere->size());
+    qts.setRange(unsere->minimum(), unsere->maximum());
+    qts.setPageStep(unsere->pageStep());
+    std::vector<int> positionen;
+    for (int p = 0; p <= 80; ++p) {
+        positionen.push_back(p); // the row leaves the view at the bottom, more than once
+    }
+    for (const int p : {300, 599, 600, 20, 0}) {
+        positionen.push_back(p);
+    }
+    int verschoben = 0;
+    for (const int p : positionen) {
+        SCOPED_TRACE(p);
+        const int vorher = unsere->value();
+        position(p);
+        verschoben += unsere->value() != vorher;
+        qts.setValue(unsere->value());
+        QImage soll(qts.size(), QImage::Format_RGB32);
+        qts.render(&soll);
+        const QImage schirm = aufdemschirm(f).copy(QRect(unsere->mapTo(&f, QPoint(0, 0)), unsere->size()));
+        ASSERT_EQ(schirm, soll);
+    }
+    EXPECT_GE(verschoben, 6);
+}
+
 // The controls that Tab visits from the current focus, once around.
 std::vector<QWidget*> tabrunde(Qt::Key taste, std::size_t schritte)
 {
