@@ -125,7 +125,7 @@ Tffunkt::Tffunkt(QWidget* eltern)
 void Tffunkt::klientbereichbemessen()
 {
     // The value table counts while it is shown, so that a small window scrolls to it.
-    const QRect bereich = sgwerte->isHidden() ? grundbereich_ : grundbereich_ | sgwerte->geometry();
+    const QRect bereich = !sgwerte || sgwerte->isHidden() ? grundbereich_ : grundbereich_ | sgwerte->geometry();
     klient_->setMinimumSize(bereich.right() + 1, bereich.bottom() + 1);
 }
 
@@ -245,6 +245,14 @@ void Tffunkt::ereignisseverbinden()
     connect(Info1, &QAction::triggered, this, abgesichert([this] { Info1Click(Info1); }));
     connect(bhilfeende, &QPushButton::clicked, this, abgesichert([this] { hilfeweg(bhilfeende); }));
     connect(Button5, &QPushButton::clicked, this, abgesichert([this] { Infoweg(Button5); }));
+}
+
+void Tffunkt::tabellebereitstellen()
+{
+    if (sgwerte) {
+        return;
+    }
+    tabelleanlegen();
     sgwerte->beiwahl(
         [this](int zeile) { plattform::ausfuehren([&] { anwenden(modell_->tabellenwahl(*zustand_, zeile)); }); });
 }
@@ -328,12 +336,19 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             }
             break;
         case Wirkungsart::zeigen:
+            if (w.ziel == Element::sgwerte) {
+                tabellebereitstellen();
+                ziel = sgwerte;
+            }
             ziel->show();
             if (ziel == sgwerte) {
                 klientbereichbemessen();
             }
             break;
         case Wirkungsart::verbergen:
+            if (!ziel) {
+                break; // the value table, never shown yet
+            }
             ziel->hide();
             if (ziel == sgwerte) {
                 klientbereichbemessen();
@@ -393,10 +408,14 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             sbpos->setValue(w.zahl);
             break;
         case Wirkungsart::tabelleninhalt:
-            sgwerte->inhaltlesen(modell_->tabellenspalten());
+            if (sgwerte) {
+                sgwerte->inhaltlesen(modell_->tabellenspalten());
+            }
             break;
         case Wirkungsart::tabellenmarken:
-            sgwerte->markensetzen(modell_->tabellenmarken());
+            if (sgwerte) {
+                sgwerte->markensetzen(modell_->tabellenmarken());
+            }
             break;
         }
     }

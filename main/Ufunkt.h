@@ -77,7 +77,8 @@ public:
     plattform::Tafel* gbinfo = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
     QPushButton* Button5 = nullptr;
-    // The value table, hidden until its switch in the context menu is turned on.
+    // The value table, built when its switch in the context menu first shows it (null until
+    // then: the window starts without its cost).
     plattform::Wertetabelle* sgwerte = nullptr;
 
     // Event handlers; the sender is not used.
@@ -117,6 +118,9 @@ protected:
 private:
     void steuerelementeanlegen();
     void zugaenglichkeitbenennen();
+    // The value table built and wired, once.
+    void tabelleanlegen();
+    void tabellebereitstellen();
     void ereignisseverbinden();
     // Applies the model's effects in order. Inside a paint event no modal window may open:
     // with `verzoegert` the effects from the first message on follow once the event has

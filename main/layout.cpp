@@ -189,14 +189,6 @@ void Tffunkt::steuerelementeanlegen()
     gbinfo = tafel(u"gbinfo", klient_, [this] { Memo3 = memo(u"Memo3", gbinfo, std::exchange(infotext_, {})); });
     Button5 = knopf(u"Button5", gbinfo);
 
-    // The value table asks the model for the texts of the rows it shows.
-    const modell::Steuerelement& tabelle = modell::steuerelement(u"sgwerte");
-    sgwerte = new plattform::Wertetabelle(klient_, [this](int zeile, modell::Tabellenspalte spalte) {
-        return qtext(modell_->tabellenzelle(*zustand_, zeile, spalte));
-    });
-    sgwerte->setGeometry(lage(tabelle.lage));
-    sgwerte->setVisible(tabelle.sichtbar);
-
     const modell::Rechteck& aussen = modell::fensterlage;
     plattform::aussenmassesetzen(this, QRect(aussen.x, aussen.y, aussen.breite, aussen.hoehe)); // frame included
     zugaenglichkeitbenennen();
@@ -213,4 +205,16 @@ void Tffunkt::zugaenglichkeitbenennen()
                  s);
     }
     pbzfeld->setAccessibleDescription(qtext(modell::zeichenfeldbeschreibung));
+}
+
+void Tffunkt::tabelleanlegen()
+{
+    // The value table asks the model for the texts of the rows it shows.
+    const modell::Steuerelement& s = modell::steuerelement(u"sgwerte");
+    sgwerte = new plattform::Wertetabelle(klient_, [this](int zeile, modell::Tabellenspalte spalte) {
+        return qtext(modell_->tabellenzelle(*zustand_, zeile, spalte));
+    });
+    sgwerte->setGeometry(lage(s.lage));
+    sgwerte->setVisible(false); // until the effect that shows it
+    benennen(sgwerte, s);
 }

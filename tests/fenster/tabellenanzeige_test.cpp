@@ -135,7 +135,7 @@ protected:
 TEST_F(Tabellenanzeige, DerVierteSchalterZeigtUndVerbirgtSie)
 {
     Tffunkt& f = *fenster;
-    EXPECT_TRUE(f.sgwerte->isHidden());
+    EXPECT_EQ(f.sgwerte, nullptr); // built when first shown
     const testhilfen::Menuebild menue = schalten();
     ASSERT_TRUE(menue.gezeigt);
     EXPECT_EQ(menue.pruefbar, (QStringList{"Tangente zeigen", "Ableitung f\u2032 zeigen",

@@ -160,7 +160,6 @@ public:
             {f.Button5, "Button5"},
             {f.efdx, "efdx"},
             {f.em, "em"},
-            {f.sgwerte, "sgwerte"},
         };
         for (const auto& [w, name] : liste) {
             namen_[w] = QString::fromLatin1(name);
@@ -238,7 +237,7 @@ public:
                                         m.text});
         }
         z[QLatin1String("meldungen")] = meldungen;
-        if (f_.sgwerte->isVisible()) {
+        if (f_.sgwerte && f_.sgwerte->isVisible()) {
             z[QLatin1String("tabelle")] = tabellenzustand();
         }
 
@@ -362,6 +361,9 @@ private:
         if (w == f_.Memo1 || w == f_.Memo3) {
             return w == f_.Memo1 ? QStringLiteral("Memo1") : QStringLiteral("Memo3");
         }
+        if (w == f_.sgwerte) {
+            return QStringLiteral("sgwerte"); // built when first shown
+        }
         const auto it = namen_.find(w);
         return it != namen_.end() ? it->second
                                   : QStringLiteral("?%1").arg(QString::fromLatin1(w->metaObject()->className()));
@@ -451,7 +453,7 @@ private:
     void taste(const QString& name)
     {
         QWidget* const ziel = QApplication::focusWidget();
-        if (ziel != f_.sbpos && ziel != f_.sgwerte) {
+        if (!ziel || (ziel != f_.sbpos && ziel != f_.sgwerte)) {
             return;
         }
         static const std::map<QString, Qt::Key> tasten = {
