@@ -11,6 +11,7 @@
 #include <string>
 
 #include "main/Ufunkt.h"
+#include "modell/kontextmenue.h"
 #include "plattform/meldungen.h"
 #include "plattform/qtzeichenflaeche.h"
 #include "plattform/regionaleinstellungen.h"
@@ -48,9 +49,10 @@ void Tabellenbefehl(benchmark::State& state)
 }
 BENCHMARK(Tabellenbefehl)->Arg(0)->Arg(1)->Arg(2)->ArgName("art");
 
-// A shown main window with f(x) = x^2, both graphs and every message recorded.
+// A shown main window with f(x) = x^2, both graphs and every message recorded; with
+// `mittabelle` the value table shown beside the controls (the window wide enough for it).
 struct Fenster {
-    Fenster()
+    explicit Fenster(bool mittabelle = false)
     {
         plattform::setzedezimaltrenner(u',');
         plattform::setzemeldungsempfaenger([](const plattform::Meldung&) {});
@@ -62,6 +64,10 @@ struct Fenster {
         fenster->ekc->setText("0");
         fenster->neuewtabelle(nullptr);
         fenster->cbabl->setChecked(true);
+        if (mittabelle) {
+            fenster->resize(1280, 700);
+            fenster->menuewahl(modell::Menuebefehl::wertetabelle);
+        }
         // The repaints, then what they leave to be done once they have returned (the group
         // box's picture), as the event loop does between a user's steps.
         QCoreApplication::processEvents();
@@ -75,10 +81,12 @@ struct Fenster {
     std::unique_ptr<Tffunkt> fenster;
 };
 
-// One step of the scroll bar: the change handler repaints the plot at once.
+// One step of the scroll bar: the change handler repaints the plot at once. With the value
+// table shown (`mittabelle:1`), its marks follow and the rows they change are repainted with the
+// next step's repaint.
 void Verschiebungsschritt(benchmark::State& state)
 {
-    Fenster f;
+    Fenster f(state.range(0) != 0);
     QScrollBar* leiste = f.fenster->sbpos;
     int p = 0;
     for (auto _ : state) {
@@ -87,7 +95,20 @@ void Verschiebungsschritt(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(Verschiebungsschritt);
+BENCHMARK(Verschiebungsschritt)->Arg(0)->Arg(1)->ArgName("mittabelle");
+
+// The table command through the window's button handler, and the repaint of what it changes
+// (the plot field; with the value table shown, the rows in view read anew), as the event loop
+// does it after the click.
+void Fensterbefehl(benchmark::State& state)
+{
+    Fenster f(state.range(0) != 0);
+    for (auto _ : state) {
+        f.fenster->neuewtabelle(nullptr);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(Fensterbefehl)->Arg(0)->Arg(1)->ArgName("mittabelle");
 
 // The same work without the window's wiring: one paint pass into an image of the field, and
 // one immediate repaint of an empty widget of the field's size.

@@ -179,7 +179,19 @@ int main(int argc, char** argv)
         }
     }
 
-    const auto schritt = erfasser.zeit("Verschiebungsschritt");
+    // What the value table adds to a scroll step and to the table command in the window.
+    for (const char* name : {"Verschiebungsschritt", "Fensterbefehl"}) {
+        const auto mit = erfasser.zeit(std::string(name) + "/mittabelle:1");
+        const auto ohne = erfasser.zeit(std::string(name) + "/mittabelle:0");
+        if (mit.real > 0 && ohne.real > 0 && ohne.cpu > 0) {
+            std::printf(
+                "%s mit / ohne Wertetabelle: real %.1f us / %.1f us = %.2f, CPU %.1f us / %.1f us = %.2f\n", name,
+                mit.real / 1000, ohne.real / 1000, mit.real / ohne.real, mit.cpu / 1000, ohne.cpu / 1000,
+                mit.cpu / ohne.cpu);
+        }
+    }
+
+    const auto schritt = erfasser.zeit("Verschiebungsschritt/mittabelle:0");
     const auto referenz = erfasser.zeit("Verschiebungsreferenz");
     if (schritt.real > 0 && referenz.real > 0 && referenz.cpu > 0) {
         std::printf("Verschiebungsschritt / (Zeichenpass + leeres Neuzeichnen): real %.1f us / %.1f us = %.2f, "

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,6 +35,7 @@
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
 #include "plattform/tastatur.h"
+#include "plattform/wertetabelle.h"
 #include "plattform/zeichenfeld.h"
 
 Tffunkt* ffunkt = nullptr;
@@ -112,12 +114,18 @@ Tffunkt::Tffunkt(QWidget* eltern)
     plattform::ausfuehren([this] { init(this); });
 
     // The client area scrolls when it is smaller than what the visible controls cover.
-    QRect bereich;
     for (QWidget* kind : klient_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!kind->isHidden()) {
-            bereich |= kind->geometry();
+            grundbereich_ |= kind->geometry();
         }
     }
+    klientbereichbemessen();
+}
+
+void Tffunkt::klientbereichbemessen()
+{
+    // The value table counts while it is shown, so that a small window scrolls to it.
+    const QRect bereich = !sgwerte || sgwerte->isHidden() ? grundbereich_ : grundbereich_ | sgwerte->geometry();
     klient_->setMinimumSize(bereich.right() + 1, bereich.bottom() + 1);
 }
 
@@ -177,10 +185,11 @@ QWidget* Tffunkt::steuerelement(Element e) const
         return Memo3;
     case Element::Button5:
         return Button5;
+    case Element::sgwerte:
+        return sgwerte;
     case Element::keines:
     case Element::Anleitung1:
     case Element::Info1:
-    case Element::sgwerte:
     case Element::anzahl:
         break;
     }
@@ -238,8 +247,21 @@ void Tffunkt::ereignisseverbinden()
     connect(Button5, &QPushButton::clicked, this, abgesichert([this] { Infoweg(Button5); }));
 }
 
-bool Tffunkt::taste(QWidget*, const QKeyEvent& t)
+void Tffunkt::tabellebereitstellen()
 {
+    if (sgwerte) {
+        return;
+    }
+    tabelleanlegen();
+    sgwerte->beiwahl(
+        [this](int zeile) { plattform::ausfuehren([&] { anwenden(modell_->tabellenwahl(*zustand_, zeile)); }); });
+}
+
+bool Tffunkt::taste(QWidget* empfaenger, const QKeyEvent& t)
+{
+    if (empfaenger == sgwerte && tabellentaste(t)) {
+        return true;
+    }
     const Qt::KeyboardModifiers mods = t.modifiers() & ~Qt::KeypadModifier;
     const bool zusatz = (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     const bool umschalt = (mods & Qt::ShiftModifier) != 0;
@@ -256,6 +278,43 @@ bool Tffunkt::taste(QWidget*, const QKeyEvent& t)
         modell_->taste(*zustand_, art, umschalt || t.key() == Qt::Key_Backtab, zusatz);
     anwenden(antwort.wirkungen);
     return antwort.verbraucht;
+}
+
+bool Tffunkt::tabellentaste(const QKeyEvent& t)
+{
+    const Qt::KeyboardModifiers mods = t.modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    modell::Tabellentaste art{};
+    if (t.matches(QKeySequence::Copy)) {
+        art = modell::Tabellentaste::kopieren;
+    } else {
+        switch (t.key()) {
+        case Qt::Key_Up:
+            art = modell::Tabellentaste::hoch;
+            break;
+        case Qt::Key_Down:
+            art = modell::Tabellentaste::runter;
+            break;
+        case Qt::Key_PageUp:
+            art = modell::Tabellentaste::bildhoch;
+            break;
+        case Qt::Key_PageDown:
+            art = modell::Tabellentaste::bildrunter;
+            break;
+        case Qt::Key_Home:
+            art = modell::Tabellentaste::pos1;
+            break;
+        case Qt::Key_End:
+            art = modell::Tabellentaste::ende;
+            break;
+        default:
+            return false;
+        }
+    }
+    anwenden(modell_->tabellentaste(*zustand_, art, sgwerte->seitenzeilen()));
+    return true;
 }
 
 void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
@@ -277,10 +336,23 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             }
             break;
         case Wirkungsart::zeigen:
+            if (w.ziel == Element::sgwerte) {
+                tabellebereitstellen();
+                ziel = sgwerte;
+            }
             ziel->show();
+            if (ziel == sgwerte) {
+                klientbereichbemessen();
+            }
             break;
         case Wirkungsart::verbergen:
+            if (!ziel) {
+                break; // the value table, never shown yet
+            }
             ziel->hide();
+            if (ziel == sgwerte) {
+                klientbereichbemessen();
+            }
             break;
         case Wirkungsart::nachvorn:
             ziel->raise();
@@ -336,7 +408,14 @@ void Tffunkt::anwenden(const modell::Wirkungen& wirkungen, bool verzoegert)
             sbpos->setValue(w.zahl);
             break;
         case Wirkungsart::tabelleninhalt:
+            if (sgwerte) {
+                sgwerte->inhaltlesen(modell_->tabellenspalten());
+            }
+            break;
         case Wirkungsart::tabellenmarken:
+            if (sgwerte) {
+                sgwerte->markensetzen(modell_->tabellenmarken());
+            }
             break;
         }
     }
@@ -346,9 +425,11 @@ void Tffunkt::kontextmenue(Element wo, QPoint ort)
 {
     const std::optional<modell::Menuebefehl> befehl = plattform::menuezeigen(this, modell_->kontextmenue(wo), ort);
     if (befehl) {
-        anwenden(modell_->menuebefehl(*zustand_, *befehl));
+        menuewahl(*befehl);
     }
 }
+
+void Tffunkt::menuewahl(modell::Menuebefehl befehl) { anwenden(modell_->menuebefehl(*zustand_, befehl)); }
 
 void Tffunkt::bildspeichern(const modell::Wirkung& w)
 {

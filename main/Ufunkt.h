@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -32,6 +33,7 @@ namespace plattform {
 class Kontextmenue;
 class Radiogruppe;
 class Tastatur;
+class Wertetabelle;
 class Zeichenfeld;
 } // namespace plattform
 
@@ -75,6 +77,9 @@ public:
     plattform::Tafel* gbinfo = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
     QPushButton* Button5 = nullptr;
+    // The value table, built when its switch in the context menu first shows it (null until
+    // then: the window starts without its cost).
+    plattform::Wertetabelle* sgwerte = nullptr;
 
     // Event handlers; the sender is not used.
     void koeffanpassen(QObject* Sender);
@@ -88,6 +93,8 @@ public:
     void Infoweg(QObject* Sender);
     void hilfeweg(QObject* Sender);
     void tdxpruefen(QObject* Sender);
+    // What an entry of a context menu does, as if it had been chosen.
+    void menuewahl(modell::Menuebefehl befehl);
 
     // The control that stands for an element of the model (null for the menu entries and
     // Element::keines), and the element of a widget of the window (Element::keines if none).
@@ -102,6 +109,8 @@ public:
     plattform::Tastatur* tastatur() const { return tastatur_; }
     // The window's rules and what they keep (the switches, the polynomial), for tests.
     const modell::Fenstermodell& fenstermodell() const { return *modell_; }
+    // The window as the model reads it, for tests that ask the model what the window shows.
+    const modell::Fensterzustand& fensterzustand() const { return *zustand_; }
 
 protected:
     void changeEvent(QEvent* ereignis) override;
@@ -109,18 +118,27 @@ protected:
 private:
     void steuerelementeanlegen();
     void zugaenglichkeitbenennen();
+    // The value table built and wired, once.
+    void tabelleanlegen();
+    void tabellebereitstellen();
     void ereignisseverbinden();
     // Applies the model's effects in order. Inside a paint event no modal window may open:
     // with `verzoegert` the effects from the first message on follow once the event has
     // returned.
     void anwenden(const modell::Wirkungen& wirkungen, bool verzoegert = false);
     bool taste(QWidget* empfaenger, const QKeyEvent& taste);
+    // A key for the value table while it has the focus; returns whether it is one.
+    bool tabellentaste(const QKeyEvent& taste);
+    // The client area's least size: what the visible controls cover.
+    void klientbereichbemessen();
     // The context menu opened on `wo` at `ort` (global), and the effects of its entry.
     void kontextmenue(modell::Element wo, QPoint ort);
     void bildspeichern(const modell::Wirkung& w);
 
     QScrollArea* rollbereich_ = nullptr;
     QWidget* klient_ = nullptr;
+    // What the controls visible at the start cover; the value table adds its place while shown.
+    QRect grundbereich_;
     plattform::Tastatur* tastatur_ = nullptr;
     plattform::Kontextmenue* kontextmenue_ = nullptr;
     std::unique_ptr<modell::Fensterzustand> zustand_;

@@ -25,6 +25,7 @@
 #include "plattform/radiogruppe.h"
 #include "plattform/rahmengruppe.h"
 #include "plattform/rollleiste.h"
+#include "plattform/wertetabelle.h"
 #include "plattform/zeichenfeld.h"
 
 namespace {
@@ -204,4 +205,16 @@ void Tffunkt::zugaenglichkeitbenennen()
                  s);
     }
     pbzfeld->setAccessibleDescription(qtext(modell::zeichenfeldbeschreibung));
+}
+
+void Tffunkt::tabelleanlegen()
+{
+    // The value table asks the model for the texts of the rows it shows.
+    const modell::Steuerelement& s = modell::steuerelement(u"sgwerte");
+    sgwerte = new plattform::Wertetabelle(klient_, [this](int zeile, modell::Tabellenspalte spalte) {
+        return qtext(modell_->tabellenzelle(*zustand_, zeile, spalte));
+    });
+    sgwerte->setGeometry(lage(s.lage));
+    sgwerte->setVisible(false); // until the effect that shows it
+    benennen(sgwerte, s);
 }

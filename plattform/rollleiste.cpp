@@ -17,7 +17,9 @@
 
 namespace plattform {
 
-Rollleiste::Rollleiste(QWidget* eltern) : QScrollBar(Qt::Horizontal, eltern)
+Leiste::Leiste(Qt::Orientation richtung, QWidget* eltern) : QScrollBar(richtung, eltern) {}
+
+Rollleiste::Rollleiste(QWidget* eltern) : Leiste(Qt::Horizontal, eltern)
 {
     setFocusPolicy(Qt::StrongFocus);
     setRange(modell::kleinsteposition, modell::groessteposition);
@@ -64,14 +66,14 @@ void Rollleiste::keyPressEvent(QKeyEvent* ereignis)
     ereignis->accept();
 }
 
-QRect Rollleiste::daumen() const
+QRect Leiste::daumen() const
 {
     QStyleOptionSlider art;
     initStyleOption(&art);
     return style()->subControlRect(QStyle::CC_ScrollBar, &art, QStyle::SC_ScrollBarSlider, this);
 }
 
-bool Rollleiste::daumenallein() const
+bool Leiste::daumenallein() const
 {
     // The classic style draws the track the same for every value and the thumb within its
     // rect. Others need not: Fusion shades the track by the thumb's place, a style sheet may
@@ -83,7 +85,7 @@ bool Rollleiste::daumenallein() const
            ganz(devicePixelRatio());
 }
 
-void Rollleiste::sliderChange(SliderChange aenderung)
+void Leiste::sliderChange(SliderChange aenderung)
 {
     const QRect neu = daumen();
     // A style may draw an arrow greyed at an end of the range.
@@ -97,7 +99,7 @@ void Rollleiste::sliderChange(SliderChange aenderung)
     wert_ = value();
 }
 
-bool Rollleiste::bilderbereit(const QStyleOptionSlider& art)
+bool Leiste::bilderbereit(const QStyleOptionSlider& art)
 {
     const qreal r = devicePixelRatio();
     if (!isEnabled() || art.palette.button().style() != Qt::SolidPattern) {
@@ -141,7 +143,7 @@ bool Rollleiste::bilderbereit(const QStyleOptionSlider& art)
     return true;
 }
 
-void Rollleiste::paintEvent(QPaintEvent* ereignis)
+void Leiste::paintEvent(QPaintEvent* ereignis)
 {
     if (!ganz(devicePixelRatio())) {
         // Qt's bar tells Qt that it paints all of its rect, so Qt paints nothing beneath it; yet

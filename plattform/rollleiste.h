@@ -2,14 +2,14 @@
 // The horizontal scroll bar sbpos: its range, steps and keys as the window model gives them.
 // (Qt's QScrollBar inverts its key controls, which turns Right into a step to the left.)
 //
-// A new value repaints only where the thumb was and where it is now, and nothing when the
-// thumb keeps its place (600 values share fewer columns): with the classic style the rest of
-// the bar looks the same for every value. At either end of the range, while the thumb is held,
-// with any other style, and on a screen whose device pixels per pixel are not whole, the whole
-// bar is repainted as Qt does. Otherwise a paint without the mouse on the bar draws only the
-// parts that reach into the area to be painted, and while the bar is enabled and its ground is
-// a solid colour, the track and the thumb come from pictures the bar keeps: Qt's drawing of
-// them, which is the same wherever the thumb stands, drawn anew when the look changes.
+// Its painting, which the value table's vertical bar shares (`Leiste`): a new value repaints only where the thumb
+// was and where it is now, and nothing when the thumb keeps its place (600 values share fewer columns): with the
+// classic style the rest of the bar looks the same for every value. At either end of the range, while the thumb is
+// held, with any other style, and on a screen whose device pixels per pixel are not whole, the whole bar is
+// repainted as Qt does. Otherwise a paint without the mouse on the bar draws only the parts that reach into the
+// area to be painted, and while the bar is enabled and its ground is a solid colour, the track and the thumb come
+// from pictures the bar keeps: Qt's drawing of them, which is the same wherever the thumb stands, drawn anew when
+// the look changes.
 
 #include <QImage>
 #include <QPalette>
@@ -21,12 +21,14 @@ class QStyleOptionSlider;
 
 namespace plattform {
 
-class Rollleiste : public QScrollBar {
+// A scroll bar of either direction that repaints on a new value only what the thumb leaves and
+// covers, and paints its track and thumb from the pictures it keeps (as described above). The
+// value table's vertical bar is one: its thumb moves on most scroll steps of sbpos.
+class Leiste : public QScrollBar {
 public:
-    explicit Rollleiste(QWidget* eltern);
+    Leiste(Qt::Orientation richtung, QWidget* eltern);
 
 protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
     void sliderChange(SliderChange aenderung) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
@@ -55,6 +57,15 @@ private:
         qreal verhaeltnis = 0;
         bool operator==(const Bildart&) const = default;
     } bildart_;
+};
+
+// The horizontal scroll bar sbpos, with the window model's range, steps and keys.
+class Rollleiste : public Leiste {
+public:
+    explicit Rollleiste(QWidget* eltern);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };
 
 } // namespace plattform

@@ -10,12 +10,14 @@
 //                                            hidden; a panel over it takes the click)
 //   {"a":"enter"}                            Enter where the focus is (not in a memo, not on "Ende")
 //   {"a":"tab","rueck":true}                 Tab or Shift+Tab
-//   {"a":"taste","taste":"ArrowRight"}       a key on the scroll bar, only while it has the focus
+//   {"a":"taste","taste":"ArrowRight"}       a key on the scroll bar or the value table, only
+//                                            while it has the focus
 //   {"a":"schalter","n":0}                   a switch of the plot field's context menu, 0
 //                                            "Tangente zeigen", 1 "Ableitung f′ zeigen", 2
-//                                            "Steigungsdreieck zeigen": a right click at (10, 390)
-//                                            of the plot field, which no panel covers, then the
-//                                            entry clicked; nothing while the field is hidden
+//                                            "Steigungsdreieck zeigen", 3 "Wertetabelle zeigen":
+//                                            a right click at (10, 390) of the plot field, which
+//                                            no panel covers, then the entry clicked; nothing
+//                                            while the field is hidden
 // Every message is answered at once (the recorder stands in for the dialogs).
 //
 // State line: em, emLinks, the visibility of the plot field and the panels, the texts, the
@@ -28,7 +30,9 @@
 // [x - 4, y - 4, 8 * (UTF-16 units) + 8, 21], logical pixels, scaled to the device as
 // --auslassen boxes are (the page side scales its boxes the same way). With --voll N the line of
 // step N also carries both tables in hex and every pixel in base64, to show where a difference
-// lies.
+// lies. While the value table is shown, "tabelle" holds its marks (the selected row, the
+// second one or -1), its column headers and the texts of the selected row (absent while it is
+// hidden, so a list without its switch gives the lines it always gave).
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +71,7 @@
 #include "plattform/qttext.h"
 #include "plattform/radiogruppe.h"
 #include "plattform/regionaleinstellungen.h"
+#include "plattform/wertetabelle.h"
 #include "plattform/zeichenfeld.h"
 #include "plot/geraeteflaeche.h"
 #include "plot/zeichenpass.h"
@@ -232,6 +237,9 @@ public:
                                         m.text});
         }
         z[QLatin1String("meldungen")] = meldungen;
+        if (f_.sgwerte && f_.sgwerte->isVisible()) {
+            z[QLatin1String("tabelle")] = tabellenzustand();
+        }
 
         QCryptographicHash tabellen(QCryptographicHash::Sha256);
         QJsonArray f, abl;
@@ -298,6 +306,24 @@ public:
     }
 
 private:
+    QJsonObject tabellenzustand() const
+    {
+        const QAbstractItemModel& inhalt = *f_.sgwerte->model();
+        const modell::Tabellenmarken marken = f_.sgwerte->marken();
+        QJsonArray spalten;
+        QJsonArray zeile;
+        for (int s = 0; s < inhalt.columnCount(); ++s) {
+            spalten.append(inhalt.headerData(s, Qt::Horizontal).toString());
+            zeile.append(inhalt.index(marken.gewaehlt, s).data().toString());
+        }
+        QJsonObject t;
+        t[QLatin1String("gewaehlt")] = marken.gewaehlt;
+        t[QLatin1String("zweite")] = marken.zweite;
+        t[QLatin1String("spalten")] = spalten;
+        t[QLatin1String("zeile")] = zeile;
+        return t;
+    }
+
     bool ausgelassen(int x, int y, const std::vector<QRect>& textkaesten) const
     {
         for (const auto* kaesten : {&e_.auslassen, &textkaesten}) {
@@ -334,6 +360,9 @@ private:
         }
         if (w == f_.Memo1 || w == f_.Memo3) {
             return w == f_.Memo1 ? QStringLiteral("Memo1") : QStringLiteral("Memo3");
+        }
+        if (w == f_.sgwerte) {
+            return QStringLiteral("sgwerte"); // built when first shown
         }
         const auto it = namen_.find(w);
         return it != namen_.end() ? it->second
@@ -423,7 +452,8 @@ private:
 
     void taste(const QString& name)
     {
-        if (QApplication::focusWidget() != f_.sbpos) {
+        QWidget* const ziel = QApplication::focusWidget();
+        if (!ziel || (ziel != f_.sbpos && ziel != f_.sgwerte)) {
             return;
         }
         static const std::map<QString, Qt::Key> tasten = {
@@ -436,12 +466,12 @@ private:
         if (it == tasten.end()) {
             abbrechen(QStringLiteral("unbekannte Taste '%1'").arg(name));
         }
-        QTest::keyClick(f_.sbpos, it->second);
+        QTest::keyClick(ziel, it->second);
     }
 
     void schalter(int n)
     {
-        if (n < 0 || n > 2) {
+        if (n < 0 || n > 3) {
             abbrechen(QStringLiteral("unbekannter Schalter %1").arg(n));
         }
         if (!f_.pbzfeld->isVisible()) {
