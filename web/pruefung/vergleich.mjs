@@ -120,7 +120,7 @@ async function main() {
   let rc = 0;
   try {
     const { seite, fehler } = await oeffneseite(browser, server.url, { locale: opt.locale, verhaeltnis });
-    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, abweichungen: {} };
+    const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, tabelle: 0, abweichungen: {} };
     for (let i = 0; i <= liste.length; ++i) {
       const meldungen = i === 0 ? [] : await anwenden(seite, liste[i - 1]);
       const ist = await vergleichszustand(seite, meldungen, geraetekaesten);
@@ -146,6 +146,7 @@ async function main() {
       zaehler.tabellen.add(ist.tabellen);
       zaehler.bilder.add(ist.bild);
       zaehler.zusatz += ist.zusatztexte.length > 0;
+      zaehler.tabelle += ist.tabelle !== undefined;
     }
     if (opt.alle && rc !== 0) {
       console.error(`Abweichende Aktionen von ${liste.length}, je Teil des Zustands: ${JSON.stringify(zaehler.abweichungen)}`);
@@ -155,7 +156,7 @@ async function main() {
         `Vergleich ${opt.locale}, Verhältnis ${verhaeltnis}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
           `${zaehler.meldungen} Meldungen, ${zaehler.tabellen.size} verschiedene Tabellen, ` +
           `${zaehler.bilder.size} verschiedene Bilder` +
-          (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter.` : '.'),
+          (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter, ${zaehler.tabelle} mit der Wertetabelle.` : '.'),
       );
     }
   } finally {

@@ -69,7 +69,7 @@ async function main() {
     if (zeilen.length !== liste.length + 1) throw new Error(`${name} gab ${zeilen.length} Zeilen für ${liste.length} Aktionen`);
   }
   let rc = 0;
-  const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, abweichungen: {} };
+  const zaehler = { meldungen: 0, tabellen: new Set(), bilder: new Set(), zusatz: 0, tabelle: 0, abweichungen: {} };
   for (let i = 0; i <= liste.length; ++i) {
     const keys = unterschiede(soll[i], ist[i]);
     if (keys.length) {
@@ -87,6 +87,7 @@ async function main() {
     zaehler.tabellen.add(ist[i].tabellen);
     zaehler.bilder.add(ist[i].bild);
     zaehler.zusatz += ist[i].zusatztexte.length > 0;
+    zaehler.tabelle += ist[i].tabelle !== undefined;
   }
   if (opt.alle && rc !== 0) {
     console.error(`Abweichende Aktionen von ${liste.length}, je Teil des Zustands: ${JSON.stringify(zaehler.abweichungen)}`);
@@ -96,7 +97,7 @@ async function main() {
       `Vergleich Qt und Windows ${opt.locale}, Keim ${keim}: ${liste.length} Aktionen ohne Abweichung; ` +
         `${zaehler.meldungen} Meldungen, ${zaehler.tabellen.size} verschiedene Tabellen, ` +
         `${zaehler.bilder.size} verschiedene Bilder` +
-        (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter` : '') +
+        (opt.schalter ? `, ${zaehler.zusatz} Zustände mit Beschriftungen der Schalter, ${zaehler.tabelle} mit der Wertetabelle` : '') +
         `; ${Math.round((Date.now() - beginn) / 1000)} s.`,
     );
   }

@@ -51,6 +51,7 @@
                 fokus: fokus ? fokus.id : null,
                 meldung: offen ? { titel: offen.titel, text: offen.text } : null,
                 beschriftungen: kern ? beschriftungen() : [],
+                ...(tabellenzustand() ? { tabelle: tabellenzustand() } : {}),
             };
         },
         tabellenzelle,

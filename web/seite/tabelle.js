@@ -269,3 +269,18 @@
 
     // For the tests: a cell's text as the core gives it.
     const tabellenzelle = (zeile, spalte) => (kern ? zelltext(zeile, spalte) : null);
+
+    // For the comparison with the desktop window: what the table shows while it is shown, in the
+    // desktop's form (its marks, its headers, the selected row's texts); null while it is hidden.
+    function tabellenzustand() {
+        if (sgwerte.hidden) {
+            return null;
+        }
+        const reihe = tabellenreihen.get(gewaehltezeile);
+        return {
+            gewaehlt: gewaehltezeile,
+            spalten: [...tabellenkopfzeile.children].map((z) => z.textContent),
+            zeile: reihe ? [...reihe.children].map((z) => z.textContent) : [],
+            zweite: zweitezeile,
+        };
+    }

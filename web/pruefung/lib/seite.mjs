@@ -3,7 +3,7 @@
 
 export const felder = ['eka', 'ekb', 'ekc', 'ekd', 'eke', 'etdx'];
 // The switches of the plot field's context menu, as the comparison run numbers them.
-export const schaltertexte = ['Tangente zeigen', 'Ableitung f′ zeigen', 'Steigungsdreieck zeigen'];
+export const schaltertexte = ['Tangente zeigen', 'Ableitung f′ zeigen', 'Steigungsdreieck zeigen', 'Wertetabelle zeigen'];
 
 // The four axis labels are drawn by each platform's own text rendering; their cells (at
 // 520/5/305/305, 210/210/5/385, 13 high) are left out of every pixel comparison, with a
@@ -109,7 +109,8 @@ export async function anwenden(seite, aktion) {
       await seite.keyboard.press(aktion.rueck ? 'Shift+Tab' : 'Tab');
       break;
     case 'taste':
-      if ((await fokus(seite)) === 'sbpos') await seite.keyboard.press(aktion.taste);
+      // On the scroll bar or the value table, as the desktop replays it.
+      if (['sbpos', 'sgwerte'].includes(await fokus(seite))) await seite.keyboard.press(aktion.taste);
       break;
     case 'schalter': {
       // A right click at (10, 390) of the plot field, where no panel lies, then the switch.
@@ -261,6 +262,8 @@ export async function vergleichszustand(seite, meldungen, kaesten = beschriftung
       sbpos: Number(el('sbpos').getAttribute('aria-valuenow')),
       tabellen,
       bild: await hex(rgb),
+      // Only while the value table is shown, as the desktop prints it.
+      ...(h.tabelle ? { tabelle: h.tabelle } : {}),
     };
   }, { felder, kaesten, textkaesten });
   z.zusatztexte = zusatztexte;

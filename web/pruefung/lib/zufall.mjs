@@ -1,7 +1,7 @@
 // A seeded list of random user actions for the comparison of desktop and page: texts typed
 // into every field (bad ones included), kind changes, the table command by button and by
 // Enter, Tab and Shift+Tab, scroll keys and arrow clicks, the check box, menu and panels,
-// and how each message is answered; with `schalter`, also the three switches of the plot
+// and how each message is answered; with `schalter`, also the four switches of the plot
 // field's context menu.
 
 // mulberry32: a small, well-mixed 32-bit generator; the run only needs to be repeatable.
@@ -93,7 +93,7 @@ export function aktionen(anzahl, keim, trenner = ',', { schalter = false } = {})
     a.antwort = wahl(antworten);
     liste.push(a);
     if (schalter && zufallschalter() < 1 / 8) {
-      liste.push({ a: 'schalter', n: Math.floor(zufallschalter() * 3) });
+      liste.push({ a: 'schalter', n: Math.floor(zufallschalter() * 4) });
     }
   }
   return liste;

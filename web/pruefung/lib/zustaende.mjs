@@ -21,7 +21,7 @@ export function zustaendevon(befehl, args, env = {}) {
 
 export const schluessel = [
   'em', 'emLinks', 'feldsichtbar', 'fokus', 'texte', 'sichtbar', 'art', 'cbabl', 'sbpos', 'meldungen', 'tabellen',
-  'zusatztexte', 'bild',
+  'zusatztexte', 'bild', 'tabelle',
 ];
 
 // The keys in which the two states differ. The picture of a hidden plot field is not on
