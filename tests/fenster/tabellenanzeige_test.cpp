@@ -445,18 +445,6 @@ TEST_F(Tabellenanzeige, IhreLeisteZeigtNachJedemSchrittWasQtsLeisteZeigt)
     EXPECT_GE(verschoben, 6);
 }
 
-// The controls that Tab visits from the current focus, once around.
-std::vector<QWidget*> tabrunde(Qt::Key taste, std::size_t schritte)
-{
-    std::vector<QWidget*> besucht;
-    for (std::size_t i = 0; i < schritte; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), taste,
-                        taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        besucht.push_back(QApplication::focusWidget());
-    }
-    return besucht;
-}
-
 TEST_F(Tabellenanzeige, TabErreichtSieAlsLetzteStation)
 {
     Tffunkt& f = *fenster;

@@ -17,19 +17,6 @@ namespace {
 
 using Tastatur = Fenstertest;
 
-// The controls that Tab visits from the start, once around.
-std::vector<QWidget*> tabrunde(Qt::Key taste, std::size_t schritte)
-{
-    std::vector<QWidget*> besucht;
-    for (std::size_t i = 0; i < schritte; ++i) {
-        QWidget* jetzt = QApplication::focusWidget();
-        QTest::keyClick(jetzt ? jetzt : QApplication::activeWindow(), taste,
-                        taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        besucht.push_back(QApplication::focusWidget());
-    }
-    return besucht;
-}
-
 TEST_F(Tastatur, TabReihenfolgeUeberAlleElternHinweg)
 {
     Tffunkt& f = *fenster;

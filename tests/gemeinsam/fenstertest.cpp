@@ -18,6 +18,18 @@ QImage aufdemschirm(QWidget& fenster)
     return bild;
 }
 
+std::vector<QWidget*> tabrunde(Qt::Key taste, std::size_t schritte)
+{
+    std::vector<QWidget*> besucht;
+    for (std::size_t i = 0; i < schritte; ++i) {
+        QWidget* jetzt = QApplication::focusWidget();
+        QTest::keyClick(jetzt ? jetzt : QApplication::activeWindow(), taste,
+                        taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        besucht.push_back(QApplication::focusWidget());
+    }
+    return besucht;
+}
+
 void Fenstertest::SetUp()
 {
     fwerte.fill(0.0);

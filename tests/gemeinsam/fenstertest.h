@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -22,6 +23,10 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 // What the window shows of `fenster`, in device pixels, as its backing store holds it (read
 // without painting anew).
 QImage aufdemschirm(QWidget& fenster);
+
+// The controls that Tab (or Shift+Tab, `Qt::Key_Backtab`) visits from the current focus, or from
+// the active window when no control has it, `schritte` keys long.
+std::vector<QWidget*> tabrunde(Qt::Key taste, std::size_t schritte);
 
 class Fenstertest : public ::testing::Test {
 protected:
