@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -89,18 +90,26 @@ TEST(Steigungstext, Faelle)
     }
 }
 
-// An independent model of the slope text: the C++ library's exact decimal digits (std::to_chars
-// with 18 significant digits rounds the binary value to nearest, ties to even), then rounded to
-// 15 digits on the 16th, written fixed for 10^-4 <= |x| < 10^15 and scientific otherwise.
+// An independent model of the slope text: the library's exact decimal digits (std::to_chars, or
+// printf where it is missing, with 18 significant digits round the binary value to nearest, ties
+// to even), then rounded to 15 digits on the 16th, written fixed for 10^-4 <= |x| < 10^15 and
+// scientific otherwise.
 std::string modelltext(double x)
 {
     if (x == 0) {
         return "0";
     }
     char puffer[64];
+#ifdef __cpp_lib_to_chars
     const auto ende =
         std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific, 17);
     const std::string roh(puffer, ende.ptr); // d.ddddddddddddddddde±X
+#else
+    // A C++ library without the floating-point to_chars (emscripten's): its C library's printf,
+    // exact as well.
+    const std::string roh(puffer,
+                          static_cast<std::size_t>(std::snprintf(puffer, sizeof puffer, "%.17e", std::fabs(x))));
+#endif
     std::string ziffern = roh.substr(0, 1) + roh.substr(2, 17);
     int zehner = std::stoi(roh.substr(roh.find('e') + 1)) + 1; // x = 0.ziffern * 10^zehner
     std::uint64_t n = std::stoull(ziffern.substr(0, 15));
