@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/modellfenster.h"
 #include "gemeinsam/wirkungen.h"
 #include "modell/elemente.h"
 #include "modell/fenstermodell.h"
@@ -26,26 +27,14 @@ using modell::Wirkung;
 using modell::Wirkungen;
 using modell::Wirkungsart;
 
-struct Menuefenster final : modell::Fensterzustand {
-    std::map<Element, std::u16string> texte = {
-        {Element::eka, u"1"}, {Element::ekb, u"1"},     {Element::ekc, u"1"}, {Element::ekd, u"1"},
-        {Element::eke, u"1"}, {Element::efdx, u"0,01"}, {Element::etdx, u"1"}};
-    int art = 0;
-    int pos = 0;
-    char16_t trenner = u',';
-
-    std::u16string text(Element e) const override
+// Every control shown and enabled, none with the focus.
+struct Menuefenster : testhilfen::Modellfenster {
+    Menuefenster()
     {
-        const auto it = texte.find(e);
-        return it == texte.end() ? std::u16string() : it->second;
+        verborgen.clear();
+        gesperrt.clear();
+        fokusin = Element::keines;
     }
-    bool sichtbar(Element) const override { return true; }
-    bool aktiv(Element) const override { return true; }
-    Element fokus() const override { return Element::keines; }
-    int funktionsart() const override { return art; }
-    bool angekreuzt() const override { return false; }
-    int position() const override { return pos; }
-    char16_t dezimaltrenner() const override { return trenner; }
 };
 
 using testhilfen::beschreibung;

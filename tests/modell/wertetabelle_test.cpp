@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gemeinsam/aufzeichner.h"
+#include "gemeinsam/modellfenster.h"
 #include "gemeinsam/testhilfen.h"
 #include "gemeinsam/wirkungen.h"
 #include "modell/elemente.h"
@@ -34,31 +35,15 @@ using modell::Wirkungsart;
 using testhilfen::utf8;
 using testhilfen::w;
 
-// A window as the rules see it, the table shown by the edition whenever its switch asks.
-struct Tabellenfenster final : modell::Fensterzustand {
-    std::map<Element, std::u16string> texte = {
-        {Element::eka, u"1"}, {Element::ekb, u"0"},     {Element::ekc, u"0"}, {Element::ekd, u"1"},
-        {Element::eke, u"1"}, {Element::efdx, u"0,01"}, {Element::etdx, u"1"}};
-    std::set<Element> verborgen = {Element::ekd,     Element::eke,        Element::Labd,  Element::Labe,
-                                   Element::gbhilfe, Element::bhilfeende, Element::Memo1, Element::gbinfo,
-                                   Element::Memo3,   Element::Button5};
-    Element fokusin = Element::keines;
-    int art = 0;
-    int pos = 0;
-    char16_t trenner = u',';
-
-    std::u16string text(Element e) const override
+// A window as the rules see it, the table shown by the edition whenever its switch asks; no
+// control has the focus, and the coefficients give x^2 + 1 for the first kind.
+struct Tabellenfenster : testhilfen::Modellfenster {
+    Tabellenfenster()
     {
-        const auto it = texte.find(e);
-        return it == texte.end() ? std::u16string() : it->second;
+        texte[Element::ekb] = u"0";
+        texte[Element::ekc] = u"0";
+        fokusin = Element::keines;
     }
-    bool sichtbar(Element e) const override { return !verborgen.contains(e); }
-    bool aktiv(Element e) const override { return e != Element::efdx && e != Element::em; }
-    Element fokus() const override { return fokusin; }
-    int funktionsart() const override { return art; }
-    bool angekreuzt() const override { return false; }
-    int position() const override { return pos; }
-    char16_t dezimaltrenner() const override { return trenner; }
 };
 
 // A text of the reference, written with the point, with the window's decimal symbol.

@@ -82,20 +82,6 @@ Menuebild lesen(HMENU menue, POINT ort)
     return bild;
 }
 
-// The identifier of the entry with the text, 0 when there is none.
-UINT kennung(HMENU menue, std::u16string_view text)
-{
-    const int n = GetMenuItemCount(menue);
-    for (int i = 0; i < n; ++i) {
-        wchar_t t[128] = {};
-        GetMenuStringW(menue, static_cast<UINT>(i), t, 128, MF_BYPOSITION);
-        if (std::u16string_view(reinterpret_cast<const char16_t*>(t), std::wcslen(t)) == text) {
-            return GetMenuItemID(menue, i);
-        }
-    }
-    return 0;
-}
-
 // A folder of its own under the temporary folder, removed with what it holds.
 class Ordner {
 public:
@@ -251,7 +237,7 @@ protected:
             menues.push_back(lesen(menue, ort));
             ClientToScreen(h(Element::pbzfeld), &menues.back().feld);
             ClientToScreen(h(Element::sbpos), &menues.back().leiste);
-            return wahl.empty() ? 0u : kennung(menue, wahl);
+            return wahl.empty() ? 0u : eintragskennung(menue, wahl);
         });
         win32::setzedateiwaehler([this](const win32::Dateiwahl& w) {
             anfragen.push_back(w);

@@ -28,20 +28,6 @@ namespace {
 
 using modell::Tabellenspalte;
 
-// The identifier of the menu entry with the text, 0 when there is none.
-UINT eintragskennung(HMENU menue, std::u16string_view text)
-{
-    const int n = GetMenuItemCount(menue);
-    for (int i = 0; i < n; ++i) {
-        wchar_t t[128] = {};
-        GetMenuStringW(menue, static_cast<UINT>(i), t, 128, MF_BYPOSITION);
-        if (std::u16string_view(reinterpret_cast<const char16_t*>(t), std::wcslen(t)) == text) {
-            return GetMenuItemID(menue, i);
-        }
-    }
-    return 0;
-}
-
 std::uint32_t rgb(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
 
 class Tabelle : public Fenstertest {

@@ -1,5 +1,7 @@
 #include "win32test.h"
 
+#include <cwchar>
+
 #include "plot/geraeteflaeche.h"
 #include "plot/zeichenpass.h"
 #include "tables/wertetabellen.h"
@@ -17,6 +19,19 @@ std::string utf8(std::u16string_view text)
     WideCharToMultiByte(CP_UTF8, 0, breit.data(), static_cast<int>(breit.size()), ergebnis.data(), n, nullptr,
                         nullptr);
     return ergebnis;
+}
+
+UINT eintragskennung(HMENU menue, std::u16string_view text)
+{
+    const int n = GetMenuItemCount(menue);
+    for (int i = 0; i < n; ++i) {
+        wchar_t t[128] = {};
+        GetMenuStringW(menue, static_cast<UINT>(i), t, 128, MF_BYPOSITION);
+        if (std::u16string_view(reinterpret_cast<const char16_t*>(t), std::wcslen(t)) == text) {
+            return GetMenuItemID(menue, i);
+        }
+    }
+    return 0;
 }
 
 void Fenstertest::SetUp()

@@ -69,4 +69,7 @@ protected:
 
 std::string utf8(std::u16string_view text);
 
+// The identifier of the menu entry with the text, 0 when there is none.
+UINT eintragskennung(HMENU menue, std::u16string_view text);
+
 } // namespace win32test
