@@ -460,16 +460,20 @@ TEST_F(Tabelle, EinSchmalesFensterRolltZurTabelle)
             return false;
         }
         SetWindowPos(f, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
-        for (int i = 0; i < 100; ++i) {
-            abarbeiten();
+        // Under a busy machine the window manager has been seen to take more than 2 s: up to
+        // 20 s, and a size that never came is a failure of its own, not of the table.
+        const auto angekommen = [&] {
             RECT aussen{};
             GetWindowRect(f, &aussen);
-            if (aussen.right - aussen.left == r.right - r.left && aussen.bottom - aussen.top == r.bottom - r.top) {
-                break;
-            }
+            return aussen.right - aussen.left == r.right - r.left &&
+                   aussen.bottom - aussen.top == r.bottom - r.top;
+        };
+        for (int i = 0; i < 1000 && !angekommen(); ++i) {
+            abarbeiten();
             Sleep(20);
         }
         abarbeiten();
+        EXPECT_TRUE(angekommen()) << "the window manager did not give the window its size";
         return true;
     };
     const auto waagerecht = [&] {
